@@ -1,0 +1,139 @@
+// bowline: runs the game's scripts headless.
+//   bowline play    start the game and read commands from stdin or --script FILE
+//   bowline check   load and validate every script and level file
+#include <CLI/CLI.hpp>
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <regex>
+
+#include "host/runtime/check.h"
+#include "host/runtime/console.h"
+#include "host/runtime/host.h"
+
+namespace {
+
+using bowline::runtime::HostOptions;
+
+struct Margins {
+  double w = 0, h = 0;
+};
+
+// "80x0" -> {80, 0}
+bool parse_margins(const std::string& text, Margins& out) {
+  static const std::regex form(R"((\d+(?:\.\d+)?)x(\d+(?:\.\d+)?))");
+  std::smatch m;
+  if (!std::regex_match(text, m, form)) return false;
+  out.w = std::stod(m[1]);
+  out.h = std::stod(m[2]);
+  return true;
+}
+
+std::string default_root() {
+  if (const char* env = std::getenv("BOWLINE_ROOT"); env && *env) return env;
+  return BOWLINE_DEFAULT_ROOT;
+}
+
+// Options that every command shares: where the game is and the device it runs on.
+struct Common {
+  std::string root = default_root();
+  std::string margins = "0x0";
+  std::string device = "ANDROID";
+  bool vibra = false;
+
+  void add_to(CLI::App& app) {
+    app.add_option("--root", root, "the game root holding scripts/, levels/, world/")->capture_default_str();
+    app.add_option("--margins", margins, "extra device width and height on each side of the stage, WxH")
+        ->capture_default_str();
+    app.add_option("--device", device, "DEVICE_ID: IPHONE, ANDROID, BLACKBERRY or another value ('' leaves it unset)")
+        ->capture_default_str();
+    app.add_flag("--vibra", vibra, "the device can vibrate (VIBRA_ENABLED)");
+  }
+
+  HostOptions options() const {
+    HostOptions o;
+    o.root = root;
+    Margins m;
+    if (!parse_margins(margins, m)) throw CLI::ValidationError("--margins", "expected WxH, e.g. 80x0");
+    o.margin_w = m.w;
+    o.margin_h = m.h;
+    if (device.empty()) {
+      o.device.reset();
+    } else {
+      o.device = device;
+    }
+    o.vibra = vibra;
+    o.log_sink = [](const std::string& line) { std::cerr << "log: " << line << "\n"; };
+    return o;
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"bowline: the bow-and-gallows game's script layer, run headless"};
+  app.require_subcommand(1);
+
+  Common play_common;
+  std::string script_file, save_path, language;
+  std::vector<std::string> start_screen;
+  bool trace = false;
+  bowline::runtime::AdSettings ads;
+  auto* play = app.add_subcommand("play", "start the game and read commands from stdin or --script FILE");
+  play_common.add_to(*play);
+  play->add_option("--script", script_file, "read commands from FILE instead of stdin")->check(CLI::ExistingFile);
+  play->add_option("--screen", start_screen, "start on this screen: PATH TABLE")->expected(2);
+  play->add_option("--save", save_path, "the save database (default: $XDG_DATA_HOME/bowline/save.db)");
+  play->add_option("--lang", language, "start with this language");
+  play->add_flag("--trace", trace, "print every host call as it happens");
+  play->add_option("--ads-type", ads.type, "ADS_TYPE: 1 or 2 chooses the interstitial rule");
+  play->add_flag("--ads-needed", ads.needed, "ads_needed");
+  play->add_option("--ads-can-be-shown", ads.can_be_shown, "ADS_CAN_BE_SHOWN");
+  play->add_option("--no-ads-levels", ads.no_ads_levels, "NO_ADS_LEVELS");
+  play->add_option("--interstitials", ads.interstitial_count, "INTERSTITIAL_SHOWED_COUNT");
+
+  Common check_common;
+  auto* check = app.add_subcommand("check", "load every script and level file and report each problem");
+  check_common.add_to(*check);
+
+  CLI11_PARSE(app, argc, argv);
+
+  try {
+    if (*check) {
+      auto problems = bowline::runtime::check_game(check_common.options());
+      for (const auto& p : problems) std::cout << p.str() << "\n";
+      if (!problems.empty()) {
+        std::cout << problems.size() << " problem(s)\n";
+        return 1;
+      }
+      std::cout << "ok\n";
+      return 0;
+    }
+
+    HostOptions options = play_common.options();
+    options.ads = ads;
+    options.trace = trace;
+    options.trace_sink = [](const std::string& line) { std::cout << "  > " << line << "\n"; };
+    if (!save_path.empty()) options.save_path = save_path;
+    options.language = language;
+    bowline::runtime::Host host(options);
+    if (start_screen.size() == 2) {
+      if (!host.fade(start_screen[0], start_screen[1])) return 1;
+    }
+    bowline::runtime::Console console(host, std::cout);
+    int failures = 0;
+    if (!script_file.empty()) {
+      std::ifstream in(script_file);
+      failures = console.run(in);
+    } else {
+      failures = console.run(std::cin);
+    }
+    return failures == 0 ? 0 : 1;
+  } catch (const CLI::Error& e) {
+    return app.exit(e);
+  } catch (const std::exception& e) {
+    std::cerr << "bowline: " << e.what() << "\n";
+    return 1;
+  }
+}

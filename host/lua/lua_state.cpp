@@ -1,0 +1,132 @@
+#include "host/lua/lua_state.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace bowline::lua {
+namespace {
+
+int traceback_handler(lua_State* L) {
+  const char* msg = lua_tostring(L, 1);
+  if (msg == nullptr) {
+    if (luaL_callmeta(L, 1, "__tostring") && lua_type(L, -1) == LUA_TSTRING) {
+      msg = lua_tostring(L, -1);
+    } else {
+      msg = lua_pushfstring(L, "(error object is a %s value)", luaL_typename(L, 1));
+    }
+  }
+  luaL_traceback(L, L, msg, 1);
+  return 1;
+}
+
+// The libraries a script may use: no io, os or debug; scripts keep no files.
+void open_libraries(lua_State* L) {
+  static const luaL_Reg libs[] = {
+      {LUA_GNAME, luaopen_base},         {LUA_LOADLIBNAME, luaopen_package},
+      {LUA_COLIBNAME, luaopen_coroutine}, {LUA_TABLIBNAME, luaopen_table},
+      {LUA_STRLIBNAME, luaopen_string},  {LUA_MATHLIBNAME, luaopen_math},
+      {LUA_UTF8LIBNAME, luaopen_utf8},
+  };
+  for (const auto& lib : libs) {
+    luaL_requiref(L, lib.name, lib.func, 1);
+    lua_pop(L, 1);
+  }
+  // Neither loads files from outside the game's own loader.
+  lua_pushnil(L);
+  lua_setglobal(L, "dofile");
+  lua_pushnil(L);
+  lua_setglobal(L, "loadfile");
+}
+
+}  // namespace
+
+State::State() : L_(luaL_newstate()) {
+  if (L_ == nullptr) throw std::runtime_error("cannot create a Lua state");
+  open_libraries(L_);
+}
+
+State::~State() { lua_close(L_); }
+
+CallResult split_error(std::string full) {
+  CallResult r;
+  r.ok = false;
+  auto nl = full.find('\n');
+  if (nl == std::string::npos) {
+    r.message = std::move(full);
+  } else {
+    r.message = full.substr(0, nl);
+    r.traceback = full.substr(nl + 1);
+  }
+  return r;
+}
+
+CallResult State::pcall(int nargs, int nresults) {
+  int base = lua_gettop(L_) - nargs;  // index of the function
+  lua_pushcfunction(L_, traceback_handler);
+  lua_insert(L_, base);
+  int status = lua_pcall(L_, nargs, nresults, base);
+  lua_remove(L_, base);
+  if (status == LUA_OK) return {};
+  std::string full = lua_tostring(L_, -1) ? lua_tostring(L_, -1) : "unknown error";
+  lua_pop(L_, 1);
+  return split_error(std::move(full));
+}
+
+CallResult State::load(std::string_view text, const std::string& chunk_name) {
+  int status = luaL_loadbufferx(L_, text.data(), text.size(), chunk_name.c_str(), "t");
+  if (status == LUA_OK) return {};
+  std::string full = lua_tostring(L_, -1) ? lua_tostring(L_, -1) : "unknown load error";
+  lua_pop(L_, 1);
+  return split_error(std::move(full));
+}
+
+bool read_file(const std::string& path, std::string& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  out = ss.str();
+  return !in.bad();
+}
+
+bool get_string_field(lua_State* L, int index, const char* key, std::string& out) {
+  StackGuard guard(L);
+  if (lua_getfield(L, index, key) != LUA_TSTRING) return false;
+  out = lua_tostring(L, -1);
+  return true;
+}
+
+std::string describe_value(lua_State* L, int index) {
+  switch (lua_type(L, index)) {
+    case LUA_TSTRING: {
+      std::string s = "\"";
+      s += lua_tostring(L, index);
+      s += '"';
+      return s;
+    }
+    case LUA_TNUMBER:
+    case LUA_TBOOLEAN:
+    case LUA_TNIL: {
+      size_t len = 0;
+      const char* s = luaL_tolstring(L, index, &len);
+      std::string out(s, len);
+      lua_pop(L, 1);
+      return out;
+    }
+    default:
+      return luaL_typename(L, index);
+  }
+}
+
+void push_number(lua_State* L, double value) {
+  double whole = 0;
+  if (std::modf(value, &whole) == 0.0 && std::fabs(value) < 9.0e15) {
+    lua_pushinteger(L, static_cast<lua_Integer>(whole));
+  } else {
+    lua_pushnumber(L, value);
+  }
+}
+
+}  // namespace bowline::lua

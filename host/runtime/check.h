@@ -1,0 +1,40 @@
+// `bowline check`: loads every script and level file of the game in a fresh host each and validates
+// what it declares. Each problem is one `file:line: message`.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "host/runtime/host.h"
+
+namespace bowline::runtime {
+
+struct Problem {
+  std::string file;  // relative to the game root: "scripts/screen_main.lua"
+  int line = 0;      // 0 when no line can be told
+  std::string message;
+  std::string str() const;
+};
+
+// A validator of one kind of file, run after the file ran in its own host: it adds what it finds.
+// `path` is the script path ("levels/Level07"); `file_text` is the file's text, for line numbers.
+using FileCheck = std::function<void(Host& host, const std::string& path, const std::string& file_text,
+                                     std::vector<Problem>& problems)>;
+
+// Adds a check run for every file whose script path starts with `prefix` ("levels/").
+void add_file_check(const std::string& prefix, FileCheck check);
+
+// Checks every .lua file under scripts/, levels/ and world/ of `options.root`.
+std::vector<Problem> check_game(const HostOptions& options);
+
+// Checks one script by path in a fresh host.
+std::vector<Problem> check_script(const HostOptions& options, const std::string& path);
+
+// The 1-based line of the first `"needle"` (quoted) in `text`, or 0.
+int line_of_quoted(const std::string& text, const std::string& needle);
+
+// Splits "scripts/x.lua:12: message" into file, line and message where the text has that form.
+Problem problem_from_message(const std::string& fallback_file, const std::string& message);
+
+}  // namespace bowline::runtime

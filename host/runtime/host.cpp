@@ -1,0 +1,407 @@
+#include "host/runtime/host.h"
+
+#include <filesystem>
+
+#include "host/runtime/args.h"
+#include "host/runtime/paths.h"
+#include "host/runtime/services.h"
+
+namespace bowline::runtime {
+namespace {
+
+constexpr const char* kHostKey = "bowline.host";
+constexpr const char* kLevelKeys = "scripts/level_hard_buttons_functions";
+
+Host* host_of(lua_State* L) {
+  lua_getfield(L, LUA_REGISTRYINDEX, kHostKey);
+  auto* host = static_cast<Host*>(lua_touserdata(L, -1));
+  lua_pop(L, 1);
+  return host;
+}
+
+void push_arg(lua_State* L, const Arg& arg) {
+  std::visit(
+      [L](const auto& v) {
+        using T = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<T, std::string>) {
+          lua_pushlstring(L, v.data(), v.size());
+        } else if constexpr (std::is_same_v<T, long long>) {
+          lua_pushinteger(L, v);
+        } else if constexpr (std::is_same_v<T, double>) {
+          lua_pushnumber(L, v);
+        } else {
+          lua_pushboolean(L, v ? 1 : 0);
+        }
+      },
+      arg);
+}
+
+// package.searchers entry: "scripts.globals" -> scripts/globals.lua under the game's roots, nowhere else.
+int game_searcher(lua_State* L) {
+  Host* host = host_of(L);
+  const char* name = luaL_checkstring(L, 1);
+  bool found = false;
+  {
+    auto path = module_to_path(name);
+    std::string message;
+    if (!path) {
+      message = "\n\tno module '" + std::string(name) + "': not a module name of the game";
+    } else if (!resolve_script(host->roots(), *path)) {
+      message = "\n\tno file '" + *path + ".lua' under the game root";
+    } else if (host->load_script(*path)) {
+      found = true;
+      lua_pushstring(L, (*path + ".lua").c_str());
+    } else {
+      message = "\n\t'" + *path + ".lua' failed to load (see the log)";
+    }
+    if (!found) lua_pushstring(L, message.c_str());
+  }
+  return found ? 2 : 1;
+}
+
+}  // namespace
+
+struct OperationTrampoline {
+  static int call(lua_State* L) {
+    auto* host = static_cast<Host*>(lua_touserdata(L, lua_upvalueindex(1)));
+    auto index = static_cast<size_t>(lua_tointeger(L, lua_upvalueindex(2)));
+    int results = -1;
+    {
+      std::string error;
+      try {
+        std::string entry = host->operation_names_[index] + "(";
+        for (int i = 1, n = lua_gettop(L); i <= n; ++i) {
+          if (i > 1) entry += ", ";
+          entry += lua::describe_value(L, i);
+        }
+        entry += ")";
+        host->journal_entry(std::move(entry));
+        results = host->operations_[index](*host, L);
+      } catch (const std::exception& e) {
+        error = "host." + host->operation_names_[index] + ": " + e.what();
+      }
+      if (results < 0) {
+        luaL_where(L, 1);
+        lua_pushstring(L, error.c_str());
+        lua_concat(L, 2);
+      }
+    }
+    if (results < 0) return lua_error(L);
+    return results;
+  }
+};
+
+Host::Host(HostOptions options) : options_(std::move(options)) {
+  std::error_code ec;
+  auto root = std::filesystem::weakly_canonical(options_.root, ec);
+  roots_.push_back(ec ? options_.root : root.string());
+  for (const auto& extra : options_.extra_roots) roots_.push_back(extra);
+
+  lua_State* L = lua_.get();
+  lua_pushlightuserdata(L, this);
+  lua_setfield(L, LUA_REGISTRYINDEX, kHostKey);
+  lua_newtable(L);
+  lua_setglobal(L, "host");
+  install_require();
+  set_globals();
+  register_screen_operations(*this);
+  services_ = make_services(*this);
+}
+
+Host::~Host() = default;
+
+void Host::install_require() {
+  lua_State* L = lua_.get();
+  lua::StackGuard guard(L);
+  lua_getglobal(L, "package");
+  lua_pushstring(L, (roots_.front() + "/?.lua").c_str());
+  lua_setfield(L, -2, "path");
+  lua_pushstring(L, "");
+  lua_setfield(L, -2, "cpath");
+  lua_getfield(L, -1, "searchers");
+  lua_rawgeti(L, -1, 1);  // the preload searcher stays
+  lua_newtable(L);
+  lua_insert(L, -2);
+  lua_rawseti(L, -2, 1);
+  lua_pushcfunction(L, game_searcher);
+  lua_rawseti(L, -2, 2);
+  lua_setfield(L, -3, "searchers");
+}
+
+void Host::set_globals() {
+  lua_State* L = lua_.get();
+  lua_pushinteger(L, options_.num_levels);
+  lua_setglobal(L, "NUM_OF_LEVELS");
+  lua::push_number(L, options_.margin_w);
+  lua_setglobal(L, "deviceVOffset");
+  lua::push_number(L, options_.margin_h);
+  lua_setglobal(L, "deviceHOffset");
+  if (options_.device) {
+    lua_pushstring(L, options_.device->c_str());
+    lua_setglobal(L, "DEVICE_ID");
+  }
+  lua_pushboolean(L, options_.vibra);
+  lua_setglobal(L, "VIBRA_ENABLED");
+  const AdSettings& ads = options_.ads;
+  const std::pair<const char*, int> numbers[] = {
+      {"ADS_TYPE", ads.type},
+      {"ADS_CAN_BE_SHOWN", ads.can_be_shown},
+      {"ADS_COMPLETED_LEVELS", ads.completed_levels},
+      {"NO_ADS_LEVELS", ads.no_ads_levels},
+      {"INTERSTITIAL_SHOWED_COUNT", ads.interstitial_count},
+      {"current_interstitial_showed_count", ads.shown_count},
+  };
+  for (const auto& [name, value] : numbers) {
+    lua_pushinteger(L, value);
+    lua_setglobal(L, name);
+  }
+  lua_pushboolean(L, ads.needed);
+  lua_setglobal(L, "ads_needed");
+}
+
+void Host::add_operation(const char* name, Operation fn) {
+  lua_State* L = lua_.get();
+  lua::StackGuard guard(L);
+  operations_.push_back(fn);
+  operation_names_.emplace_back(name);
+  lua_getglobal(L, "host");
+  lua_pushlightuserdata(L, this);
+  lua_pushinteger(L, static_cast<lua_Integer>(operations_.size() - 1));
+  lua_pushcclosure(L, &OperationTrampoline::call, 2);
+  lua_setfield(L, -2, name);
+}
+
+void Host::log(const std::string& line) {
+  log_.push_back(line);
+  if (options_.log_sink) options_.log_sink(line);
+}
+
+void Host::log_once(const std::string& key, const std::string& line) {
+  if (logged_once_.insert(key).second) log(line);
+}
+
+void Host::journal_entry(std::string entry) {
+  if (options_.trace && options_.trace_sink) options_.trace_sink(entry);
+  journal_.push_back(std::move(entry));
+}
+
+void Host::play_sound(const std::string& name) {
+  sounds_.push_back(name);
+  if (options_.trace && options_.trace_sink) options_.trace_sink("sound " + name);
+}
+
+screen::Control* Host::find(const std::string& id) const { return screen_ ? screen_->find(id) : nullptr; }
+
+screen::Control* Host::find_for(const char* operation, const std::string& id) {
+  screen::Control* c = find(id);
+  if (c == nullptr) {
+    std::string where = screen_ ? screen_->table_name : std::string("(no screen)");
+    log_once(std::string(operation) + "\x1f" + where + "\x1f" + id,
+             std::string(operation) + ": no control \"" + id + "\" on " + where + "; ignored");
+  }
+  return c;
+}
+
+bool Host::load_script(const std::string& path) {
+  if (!is_safe_script_path(path)) {
+    log("refused script path: " + describe_unsafe_path(path));
+    return false;
+  }
+  auto file = resolve_script(roots_, path);
+  if (!file) {
+    log("no script \"" + path + "\": " + path + ".lua is not under the game root");
+    return false;
+  }
+  std::string text;
+  if (!lua::read_file(*file, text)) {
+    log("cannot read " + path + ".lua");
+    return false;
+  }
+  auto result = lua_.load(text, "@" + path + ".lua");
+  if (!result) {
+    log("error: " + result.message);
+    return false;
+  }
+  return true;
+}
+
+bool Host::protected_call(int nargs, const std::string& what) {
+  ++depth_;
+  auto result = lua_.pcall(nargs, 0);
+  --depth_;
+  if (!result) {
+    log("error in " + what + ": " + result.message);
+    if (options_.trace && options_.trace_sink) options_.trace_sink(result.message + "\n" + result.traceback);
+  }
+  return result.ok;
+}
+
+bool Host::run_script(const std::string& path) {
+  bool ok = load_script(path) && protected_call(0, path + ".lua");
+  if (depth_ == 0) drain();
+  return ok;
+}
+
+bool Host::run_chunk(const std::string& code, const std::string& chunk_name) {
+  auto result = lua_.load(code, chunk_name);
+  if (!result) {
+    log("error: " + result.message);
+    return false;
+  }
+  bool ok = protected_call(0, chunk_name);
+  if (depth_ == 0) drain();
+  return ok;
+}
+
+bool Host::call(const std::string& name, const std::vector<Arg>& args) {
+  lua_State* L = lua_.get();
+  if (lua_getglobal(L, name.c_str()) != LUA_TFUNCTION) {
+    lua_pop(L, 1);
+    log_once("handler\x1f" + name, "no function \"" + name + "\" is defined; call ignored");
+    return false;
+  }
+  for (const auto& a : args) push_arg(L, a);
+  bool ok = protected_call(static_cast<int>(args.size()), name);
+  if (depth_ == 0) drain();
+  return ok;
+}
+
+bool Host::fade(const std::string& path, const std::string& table) {
+  bool ok = carry_out({ScreenRequest::Type::Fade, path, table});
+  drain();
+  return ok;
+}
+
+void Host::request(ScreenRequest r) {
+  if (pending_) {
+    log("a second screen change in one call replaces the change to " +
+        (pending_->type == ScreenRequest::Type::Restart ? std::string("the level's restart")
+                                                        : pending_->path + " " + pending_->table));
+  }
+  pending_ = std::move(r);
+  if (depth_ == 0) drain();
+}
+
+void Host::drain() {
+  if (draining_ || depth_ > 0) return;
+  draining_ = true;
+  while (pending_) {
+    ScreenRequest r = std::move(*pending_);
+    pending_.reset();
+    carry_out(r);
+  }
+  draining_ = false;
+}
+
+bool Host::carry_out(const ScreenRequest& r) {
+  lua_State* L = lua_.get();
+  bool restart = r.type == ScreenRequest::Type::Restart;
+  std::string path = restart ? screen_path_ : r.path;
+  std::string table = restart ? (screen_ ? screen_->table_name : std::string()) : r.table;
+  const std::string what = restart ? std::string("restart_level") : "fade to " + path + " " + table;
+  if (restart && !screen_) {
+    log("restart_level: no screen is on show; ignored");
+    return false;
+  }
+  bool was_draining = draining_;
+  draining_ = true;  // a fade asked for while this one runs waits for it
+  auto done = [&](bool ok) {
+    draining_ = was_draining;
+    return ok;
+  };
+  if (!restart) {
+    if (!load_script(path)) return done(false);
+    if (!protected_call(0, path + ".lua")) {
+      log(what + " failed; the screen stays as it was");
+      return done(false);
+    }
+  }
+  std::unique_ptr<screen::Tree> tree;
+  {
+    lua::StackGuard guard(L);
+    if (lua_getglobal(L, table.c_str()) != LUA_TTABLE) {
+      log(what + ": " + path + ".lua defines no table \"" + table + "\"; the screen stays as it was");
+      return done(false);
+    }
+    try {
+      tree = screen::read_screen(L, -1, table);
+    } catch (const screen::TreeError& e) {
+      log(what + ": " + path + ".lua: " + e.what() + "; the screen stays as it was");
+      return done(false);
+    }
+  }
+  if (!restart && screen_) call(screen_->on_fade_out);
+  // Calls scheduled for the screen being left must not land on the next one (a page switch of the level
+  // choice would open a page of a screen that has none), so every pending call goes with the old screen.
+  if (size_t dropped = scheduler_.clear()) {
+    log(what + ": dropped " + std::to_string(dropped) + " pending scheduled call(s)");
+  }
+  screen_ = std::move(tree);
+  screen_path_ = path;
+  if (path.rfind("levels/", 0) == 0) {
+    paused_ = false;  // a level is always entered, and restarted, running
+    if (!restart) {
+      // The level's back and menu keys replace those of the screen before.
+      if (load_script(kLevelKeys)) protected_call(0, std::string(kLevelKeys) + ".lua");
+    }
+  }
+  for (auto& hook : screen_hooks_) hook(r);
+  if (!restart) call(screen_->on_fade_in);
+  return done(true);
+}
+
+bool Host::tap(const std::string& id) {
+  screen::Control* target = nullptr;
+  if (screen_) {
+    for (screen::Control* c : screen_->find_all(id)) {
+      if (c->kind == screen::Kind::Button && c->shown() && c->state == screen::kUp) {
+        target = c;
+        break;
+      }
+    }
+  }
+  return press(target);
+}
+
+bool Host::tap_at(double x, double y) {
+  screen::Control* c = screen_ ? screen_->button_at(x, y) : nullptr;
+  return c != nullptr && c->state == screen::kUp && press(c);
+}
+
+bool Host::press(screen::Control* c) {
+  if (c == nullptr) return false;
+  // Copied first: the handler may ask for a fade, which replaces the tree once it returns.
+  std::string sound = c->on_click_snd, handler = c->on_click, control_id = c->id;
+  if (!sound.empty()) play_sound(sound);
+  if (!handler.empty()) call(handler, {control_id, true});
+  return true;
+}
+
+void Host::back() { call("hard_back_button_pressed"); }
+
+void Host::menu() { call("hard_menu_button_pressed"); }
+
+void Host::advance(int64_t ms) {
+  int64_t until = scheduler_.now() + std::max<int64_t>(ms, 0);
+  while (auto due = scheduler_.pop_due(until)) call(due->function, {due->text});
+  scheduler_.set_now(until);
+}
+
+void Host::fire_event(const std::string& name) {
+  if (!screen_) return;
+  screen_->for_each([&](screen::Control& c, int) {
+    if (!screen::is_container(c.kind)) return;
+    for (const auto& e : c.show_events) {
+      if (e == name) c.visible = true;
+    }
+    for (const auto& e : c.hide_events) {
+      if (e == name) c.visible = false;
+    }
+  });
+}
+
+void Host::refresh() {
+  for (auto& hook : refresh_hooks_) hook();
+}
+
+}  // namespace bowline::runtime

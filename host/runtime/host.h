@@ -1,0 +1,172 @@
+// The host that runs the game's scripts: one Lua state, the current screen's control tree, the `host`
+// table of operations, fades, the virtual clock, taps and keys, the call journal and the log.
+//
+// Every entry point below (fade, tap, back, menu, advance, fire_event, call) carries out the fade or
+// restart a script asked for before it returns, so no caller ever sees a screen half switched.
+#pragma once
+
+#include <lua.hpp>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "host/lua/lua_state.h"
+#include "host/runtime/scheduler.h"
+#include "host/screen/tree.h"
+
+namespace bowline::runtime {
+
+class Services;  // host/runtime/services.h: progress, profiles, settings, outside services
+class Host;
+
+// The ad settings the host hands the scripts (globals of the same names).
+struct AdSettings {
+  int type = 0;                 // ADS_TYPE
+  bool needed = false;          // ads_needed
+  int can_be_shown = 0;         // ADS_CAN_BE_SHOWN
+  int completed_levels = 0;     // ADS_COMPLETED_LEVELS
+  int no_ads_levels = 0;        // NO_ADS_LEVELS
+  int interstitial_count = 0;   // INTERSTITIAL_SHOWED_COUNT
+  int shown_count = 0;          // current_interstitial_showed_count
+};
+
+struct HostOptions {
+  std::string root = BOWLINE_DEFAULT_ROOT;  // the game root: scripts/, levels/, world/, host/resources/
+  std::vector<std::string> extra_roots;     // searched after `root` for scripts and modules (tests)
+  double margin_w = 0;                      // deviceVOffset: extra width on each side of the stage
+  double margin_h = 0;                      // deviceHOffset: extra height above and below
+  std::optional<std::string> device = std::string("ANDROID");  // DEVICE_ID; nothing leaves it unset
+  bool vibra = false;                       // VIBRA_ENABLED
+  AdSettings ads;
+  int num_levels = 94;                      // NUM_OF_LEVELS
+  std::string save_path = ":memory:";       // the save store
+  std::string language;                     // a language to start with; "" keeps the stored one
+  std::set<std::string> buttons_needed;     // optional buttons this build shows (get_button_needed)
+  bool trace = false;                       // print each host call as it happens
+  std::function<void(const std::string&)> log_sink;    // every log line as it is written
+  std::function<void(const std::string&)> trace_sink;  // journal lines when `trace` is set
+};
+
+// An argument the host passes to a script function it calls by name.
+using Arg = std::variant<std::string, long long, double, bool>;
+
+// An operation of the `host` table: reads its arguments from the Lua stack, pushes its results.
+using Operation = int (*)(Host& host, lua_State* L);
+
+// What a fade or a restart carries out.
+struct ScreenRequest {
+  enum class Type { Fade, Restart } type = Type::Fade;
+  std::string path;
+  std::string table;
+};
+
+class Host {
+ public:
+  explicit Host(HostOptions options = {});
+  ~Host();
+  Host(const Host&) = delete;
+  Host& operator=(const Host&) = delete;
+
+  // --- Entry points -------------------------------------------------------------------------------
+  // Switches to the table `table` of the script `path` ("scripts/screen_main", "g_main_menu_screen").
+  // Answers whether the screen switched; a failed fade logs why and leaves the old screen as it was.
+  bool fade(const std::string& path, const std::string& table);
+  // Runs a script by path (start-up scripts, overlays); answers whether it ran without error.
+  bool run_script(const std::string& path);
+  // A tap on the button `id`: only a shown button in state Up takes it. Answers whether it was taken.
+  bool tap(const std::string& id);
+  // A tap at a stage point: reaches the front-most shown button there. Answers whether one was hit.
+  bool tap_at(double x, double y);
+  void back();
+  void menu();
+  // Moves the virtual clock on, running every scheduled call that falls due, in order.
+  void advance(int64_t ms);
+  void fire_event(const std::string& name);
+  // Calls the global function `name` with `args`; a name no script defined is logged once and ignored.
+  // Answers whether the function ran without error.
+  bool call(const std::string& name, const std::vector<Arg>& args = {});
+  // Runs a chunk of Lua in the game's state (tests, the program's `lua` command).
+  bool run_chunk(const std::string& code, const std::string& chunk_name = "=chunk");
+
+  // --- State --------------------------------------------------------------------------------------
+  lua_State* L() const { return lua_.get(); }
+  const HostOptions& options() const { return options_; }
+  const std::vector<std::string>& roots() const { return roots_; }
+  screen::Tree* screen() const { return screen_.get(); }
+  const std::string& screen_path() const { return screen_path_; }
+  // The control `id` of the current screen, or nullptr (without a log line).
+  screen::Control* find(const std::string& id) const;
+  // As find, but an id the screen lacks is logged once for `operation`.
+  screen::Control* find_for(const char* operation, const std::string& id);
+  bool paused() const { return paused_; }
+  void set_paused(bool paused) { paused_ = paused; }
+  int64_t now() const { return scheduler_.now(); }
+  Scheduler& scheduler() { return scheduler_; }
+
+  const std::vector<std::string>& journal() const { return journal_; }
+  void clear_journal() { journal_.clear(); }
+  const std::vector<std::string>& log_lines() const { return log_; }
+  const std::vector<std::string>& sounds() const { return sounds_; }
+  void log(const std::string& line);
+  // Logs `line` the first time `key` is seen.
+  void log_once(const std::string& key, const std::string& line);
+  void journal_entry(std::string entry);
+  void play_sound(const std::string& name);
+
+  // --- Requests from scripts ----------------------------------------------------------------------
+  void request(ScreenRequest request);
+  // Carries out the pending fade or restart, and any that its handlers ask for.
+  void drain();
+
+  // --- Extension ----------------------------------------------------------------------------------
+  // Adds `fn` to the `host` table under `name`; every call is entered in the journal.
+  void add_operation(const char* name, Operation fn);
+  // Run by refresh_screen, after the host's own refresh, in the order added.
+  void add_refresh_hook(std::function<void()> hook) { refresh_hooks_.push_back(std::move(hook)); }
+  void refresh();
+  // Run after a new screen's tree is in place, before its on_fade_in (also after a restart).
+  void add_screen_hook(std::function<void(const ScreenRequest&)> hook) { screen_hooks_.push_back(std::move(hook)); }
+  Services& services() { return *services_; }
+
+  // Loads the script `path` ("scripts/x") as text under the chunk name "@scripts/x.lua" and pushes the
+  // function; pushes nothing and logs on failure.
+  bool load_script(const std::string& path);
+  // Calls the function under `nargs` arguments, logging an error with file and line. Pops everything.
+  bool protected_call(int nargs, const std::string& what);
+
+ private:
+  friend struct OperationTrampoline;
+  void set_globals();
+  void install_require();
+  bool carry_out(const ScreenRequest& request);
+  bool press(screen::Control* button);
+
+  HostOptions options_;
+  std::vector<std::string> roots_;
+  lua::State lua_;
+  std::unique_ptr<screen::Tree> screen_;
+  std::string screen_path_;
+  Scheduler scheduler_;
+  bool paused_ = false;
+  int depth_ = 0;  // script calls in progress
+  bool draining_ = false;
+  std::optional<ScreenRequest> pending_;
+  std::vector<Operation> operations_;
+  std::vector<std::string> operation_names_;
+  std::vector<std::function<void()>> refresh_hooks_;
+  std::vector<std::function<void(const ScreenRequest&)>> screen_hooks_;
+  std::vector<std::string> journal_, log_, sounds_;
+  std::set<std::string> logged_once_;
+  std::unique_ptr<Services> services_;
+};
+
+// The operations of the screen runtime (fade, fire_event, control_set_visible, ...).
+void register_screen_operations(Host& host);
+
+
+}  // namespace bowline::runtime

@@ -1,0 +1,54 @@
+// A screen's control tree, read and validated from its Lua table, with lookups by id and by stage point.
+#pragma once
+
+#include <lua.hpp>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "host/screen/control.h"
+
+namespace bowline::screen {
+
+// A table that breaks the form of a screen: the message names the table and the path of ids
+// ("g_main_menu_screen > dialog_options > button_sound_on: rect needs 4 numbers").
+class TreeError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class Tree {
+ public:
+  std::string table_name;
+  std::string on_fade_in, on_fade_out;
+  std::vector<std::unique_ptr<Control>> roots;
+
+  // Every control with this id, in tree order; controls that nothing addresses may share an id.
+  const std::vector<Control*>& find_all(const std::string& id) const;
+  Control* find(const std::string& id) const;
+
+  // The front-most shown button whose stage rect holds the point, or nullptr.
+  Control* button_at(double x, double y) const;
+
+  void for_each(const std::function<void(Control&, int depth)>& fn) const;
+
+  // Adds controls read elsewhere (an overlay laid over the screen) in front of the rest.
+  void add_overlay(std::vector<std::unique_ptr<Control>> controls);
+
+  void index();
+
+ private:
+  std::unordered_map<std::string, std::vector<Control*>> by_id_;
+};
+
+// Reads the screen table at `index` (a ScreenDescription: on_fade_in, on_fade_out, controls).
+std::unique_ptr<Tree> read_screen(lua_State* L, int index, const std::string& table_name);
+
+// Reads a bare list of controls at `index` (an overlay such as the tutorial's).
+std::vector<std::unique_ptr<Control>> read_control_list(lua_State* L, int index, const std::string& table_name);
+
+}  // namespace bowline::screen

@@ -1,0 +1,575 @@
+#include "host/store/store.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+namespace bowline::store {
+namespace {
+
+// Each entry takes the schema from the version before it to its own; never edit one that shipped.
+struct Migration {
+  int version;
+  std::string_view sql;
+};
+constexpr Migration kMigrations[] = {
+    {1, R"sql(
+      CREATE TABLE profiles (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        name TEXT NOT NULL,
+        last_available INTEGER NOT NULL DEFAULT 1
+      );
+      CREATE TABLE progress (
+        profile INTEGER NOT NULL REFERENCES profiles(id) ON DELETE CASCADE,
+        position INTEGER NOT NULL,
+        stars INTEGER NOT NULL DEFAULT 0,
+        points INTEGER NOT NULL DEFAULT 0,
+        PRIMARY KEY (profile, position)
+      ) WITHOUT ROWID;
+      CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;
+    )sql"},
+    {2, R"sql(
+      ALTER TABLE progress ADD COLUMN open_until INTEGER NOT NULL DEFAULT 0;
+      CREATE TABLE achievements (
+        profile INTEGER NOT NULL REFERENCES profiles(id) ON DELETE CASCADE,
+        number INTEGER NOT NULL,
+        PRIMARY KEY (profile, number)
+      ) WITHOUT ROWID;
+    )sql"},
+};
+static_assert(std::size(kMigrations) == kSchemaVersion);
+
+constexpr std::string_view kActiveProfile = "active_profile";
+constexpr std::string_view kSound = "sound";
+constexpr std::string_view kVibra = "vibra";
+constexpr std::string_view kDifficulty = "difficulty";
+constexpr std::string_view kLanguage = "language";
+constexpr std::string_view kRateIt = "rateit_needed";
+constexpr std::string_view kAllTutorialsHidden = "tutorials_hidden";
+constexpr std::string_view kTutorialPrefix = "tutorial_hidden:";
+
+bool is_bonus(int position) { return position % kBonusEvery == 0; }
+
+// The characters of a UTF-8 text; false when it holds a control character.
+bool count_characters(std::string_view text, int& count) {
+  count = 0;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7f) return false;
+    if ((byte & 0xc0) != 0x80) ++count;
+  }
+  return true;
+}
+
+// Answers the state an on/off pair's pressed member asks for: the member names the state left.
+std::optional<bool> pair_target(std::string_view pressed_id, std::string_view on_id,
+                                std::string_view off_id) {
+  if (pressed_id == off_id) return true;
+  if (pressed_id == on_id) return false;
+  return std::nullopt;
+}
+
+std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+}  // namespace
+
+int language_number(std::string_view code) {
+  for (std::size_t i = 0; i < std::size(kLanguages); ++i) {
+    if (kLanguages[i].code == code) return static_cast<int>(i) + 1;
+  }
+  return 0;
+}
+
+std::optional<std::string> default_save_path() {
+  namespace fs = std::filesystem;
+  const char* data_home = std::getenv("XDG_DATA_HOME");
+  fs::path base;
+  if (data_home && *data_home && fs::path(data_home).is_absolute()) {
+    base = data_home;
+  } else if (const char* home = std::getenv("HOME"); home && *home) {
+    base = fs::path(home) / ".local" / "share";
+  } else {
+    return std::nullopt;
+  }
+  return (base / "bowline" / "save.db").string();
+}
+
+// --- Opening ----------------------------------------------------------------------------------------
+
+namespace {
+
+// Opens the database for the store: an existing file is looked at read-only first, so that a file
+// that is not ours is never written to, not even by the journal mode.
+Database open_database(const std::string& path) {
+  namespace fs = std::filesystem;
+  if (path == ":memory:") return Database(path);
+  std::error_code ec;
+  const auto status = fs::status(path, ec);
+  if (fs::exists(status)) {
+    if (!fs::is_regular_file(status)) throw StoreError("save file " + path + ": not a regular file");
+    return Database(path);
+  }
+  const fs::path parent = fs::path(path).parent_path();
+  if (!parent.empty() && !fs::exists(parent)) {
+    fs::create_directories(parent, ec);
+    if (ec) throw StoreError("save file " + path + ": cannot create its folder: " + ec.message());
+  }
+  return Database(path);
+}
+
+void inspect(const std::string& path) {
+  if (path == ":memory:" || !std::filesystem::exists(path)) return;
+  try {
+    Database probe(path, Database::Mode::ReadOnly);
+    const std::int64_t application_id = probe.query_int("PRAGMA application_id");
+    const std::int64_t version = probe.query_int("PRAGMA user_version");
+    const std::int64_t objects = probe.query_int("SELECT count(*) FROM sqlite_master");
+    if (application_id == 0 && version == 0 && objects == 0) return;  // an empty database
+    if (application_id != kApplicationId) {
+      throw StoreError("save file " + path + ": not a save file of this game; left untouched");
+    }
+    if (version > kSchemaVersion) {
+      throw StoreError("save file " + path + ": written by a newer version (schema " +
+                       std::to_string(version) + ", this one knows " +
+                       std::to_string(kSchemaVersion) + "); left untouched");
+    }
+    const std::string check = probe.query_text("PRAGMA quick_check");
+    if (check != "ok") {
+      throw StoreError("save file " + path + ": damaged (" + check + "); left untouched");
+    }
+  } catch (const StoreError& error) {
+    const std::string what = error.what();
+    if (what.find("left untouched") != std::string::npos) throw;
+    throw StoreError(what + "; damaged or not a save file; left untouched");
+  }
+}
+
+}  // namespace
+
+Store::Store(std::string path, LogFn log, StoreOptions options)
+    : db_((inspect(path), open_database(path))), log_(std::move(log)), options_(std::move(options)) {
+  if (db_.path() != ":memory:") {
+    const std::string mode = db_.query_text("PRAGMA journal_mode = WAL");
+    if (mode != "wal") throw StoreError("save file " + db_.path() + ": cannot use a WAL journal");
+  }
+  db_.exec("PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;");
+  migrate();
+  load_settings();
+  read_progress_.emplace(db_, "SELECT stars, points, open_until FROM progress "
+                              "WHERE profile = ?1 AND position = ?2");
+  write_win_.emplace(db_,
+                     "INSERT INTO progress (profile, position, stars, points) VALUES (?1, ?2, ?3, ?4) "
+                     "ON CONFLICT (profile, position) DO UPDATE SET "
+                     "stars = max(stars, excluded.stars), points = max(points, excluded.points)");
+}
+
+Store::~Store() = default;
+
+std::unique_ptr<Store> Store::open_or_fallback(const std::string& path, LogFn log,
+                                               StoreOptions options) {
+  try {
+    return std::make_unique<Store>(path, log, options);
+  } catch (const StoreError& error) {
+    if (log) {
+      log(std::string(error.what()));
+      log("the game runs on an in-memory store: nothing will be saved this run");
+    }
+    auto store = std::make_unique<Store>(":memory:", std::move(log), std::move(options));
+    store->fell_back_ = true;
+    return store;
+  }
+}
+
+void Store::migrate() {
+  const std::int64_t version = db_.query_int("PRAGMA user_version");
+  if (version >= kSchemaVersion) return;
+  Transaction transaction(db_);
+  for (const Migration& migration : kMigrations) {
+    if (migration.version > version) db_.exec(migration.sql);
+  }
+  // Pragmas take no bound parameters; both values are constants of this file.
+  db_.exec("PRAGMA application_id = " + std::to_string(kApplicationId) + "; PRAGMA user_version = " +
+           std::to_string(kSchemaVersion) + ";");
+  transaction.commit();
+  if (version > 0) {
+    log("save file " + db_.path() + ": schema " + std::to_string(version) + " migrated to " +
+        std::to_string(kSchemaVersion));
+  }
+}
+
+void Store::load_settings() {
+  const auto flag = [this](std::string_view key, bool fallback) {
+    const auto value = read_setting(key);
+    return value ? *value == "1" : fallback;
+  };
+  sound_on_ = flag(kSound, true);
+  vibra_on_ = flag(kVibra, true);
+  rateit_needed_ = flag(kRateIt, true);
+  if (const auto value = read_setting(kDifficulty)) {
+    const int number = std::atoi(value->c_str());
+    if (number >= 1 && number <= 3) difficulty_ = static_cast<Difficulty>(number);
+  }
+  if (const auto value = read_setting(kLanguage); value && language_number(*value) > 0) {
+    language_ = *value;
+  }
+  // The stored active profile, or the first one when it is gone.
+  active_id_ = 0;
+  if (const auto value = read_setting(kActiveProfile)) {
+    auto exists = db_.prepare("SELECT id FROM profiles WHERE id = ?1");
+    exists.bind(1, static_cast<std::int64_t>(std::atoll(value->c_str())));
+    if (exists.step()) active_id_ = exists.int_at(0);
+  }
+  if (active_id_ == 0) active_id_ = profile_id(1);
+}
+
+std::optional<std::string> Store::read_setting(std::string_view key) const {
+  auto statement = const_cast<Database&>(db_).prepare("SELECT value FROM settings WHERE key = ?1");
+  statement.bind(1, key);
+  if (!statement.step()) return std::nullopt;
+  return statement.text_at(0);
+}
+
+void Store::write_setting(std::string_view key, std::string_view value) {
+  auto statement = db_.prepare(
+      "INSERT INTO settings (key, value) VALUES (?1, ?2) "
+      "ON CONFLICT (key) DO UPDATE SET value = excluded.value");
+  statement.bind_all(key, value).run();
+}
+
+void Store::log(const std::string& line) const {
+  if (log_) log_(line);
+}
+
+std::int64_t Store::now() const {
+  if (options_.clock) return options_.clock();
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+bool Store::check_slot(const char* operation, int slot) const {
+  const int count = profile_count();
+  if (slot >= 1 && slot <= count) return true;
+  log(std::string(operation) + ": no profile in slot " + std::to_string(slot) + " (slots 1.." +
+      std::to_string(count) + "); nothing changed");
+  return false;
+}
+
+bool Store::check_position(const char* operation, int position) const {
+  if (position >= 1 && position <= options_.num_levels) return true;
+  log(std::string(operation) + ": play position " + std::to_string(position) +
+      " out of range 1.." + std::to_string(options_.num_levels));
+  return false;
+}
+
+// --- Profiles ---------------------------------------------------------------------------------------
+
+int Store::profile_count() const {
+  return static_cast<int>(const_cast<Database&>(db_).query_int("SELECT count(*) FROM profiles"));
+}
+
+std::vector<std::string> Store::profile_names() const {
+  auto statement = const_cast<Database&>(db_).prepare("SELECT name FROM profiles ORDER BY id");
+  std::vector<std::string> names;
+  while (statement.step()) names.push_back(statement.text_at(0));
+  return names;
+}
+
+std::int64_t Store::profile_id(int slot) const {
+  if (slot < 1) return 0;
+  auto statement =
+      const_cast<Database&>(db_).prepare("SELECT id FROM profiles ORDER BY id LIMIT 1 OFFSET ?1");
+  statement.bind(1, slot - 1);
+  return statement.step() ? statement.int_at(0) : 0;
+}
+
+std::optional<std::string> Store::profile_name(int slot) const {
+  const std::int64_t id = profile_id(slot);
+  if (id == 0) return std::nullopt;
+  auto statement = const_cast<Database&>(db_).prepare("SELECT name FROM profiles WHERE id = ?1");
+  statement.bind(1, id);
+  return statement.step() ? std::optional(statement.text_at(0)) : std::nullopt;
+}
+
+int Store::active_slot() const {
+  if (active_id_ == 0) return 0;
+  auto statement =
+      const_cast<Database&>(db_).prepare("SELECT count(*) FROM profiles WHERE id <= ?1");
+  statement.bind(1, active_id_);
+  return statement.step() ? static_cast<int>(statement.int_at(0)) : 0;
+}
+
+bool Store::profile_set_active(int slot) {
+  if (!check_slot("profile_set_active", slot)) return false;
+  const std::int64_t id = profile_id(slot);
+  write_setting(kActiveProfile, std::to_string(id));
+  active_id_ = id;
+  return true;
+}
+
+std::optional<int> Store::create_profile(std::string_view name) {
+  int length = 0;
+  if (!count_characters(name, length)) {
+    log("create_new_profile: the name holds a control character; no profile created");
+    return std::nullopt;
+  }
+  if (length > kMaxNameLength) {
+    log("create_new_profile: the name " + quoted(name) + " is longer than " +
+        std::to_string(kMaxNameLength) + " characters; no profile created");
+    return std::nullopt;
+  }
+  const int count = profile_count();
+  if (count >= options_.max_profiles) {
+    log("create_new_profile: all " + std::to_string(options_.max_profiles) +
+        " profile slots are taken; no profile created");
+    return std::nullopt;
+  }
+  std::string chosen(name);
+  Transaction transaction(db_);
+  if (chosen.empty()) {
+    const auto names = profile_names();
+    for (int n = 1; chosen.empty(); ++n) {
+      std::string candidate = std::string(kDefaultProfileName) + std::to_string(n);
+      if (std::find(names.begin(), names.end(), candidate) == names.end()) chosen = candidate;
+    }
+  }
+  db_.prepare("INSERT INTO profiles (name) VALUES (?1)").bind(1, chosen).run();
+  const std::int64_t id = db_.last_insert_rowid();
+  write_setting(kActiveProfile, std::to_string(id));
+  transaction.commit();
+  active_id_ = id;
+  return count + 1;
+}
+
+bool Store::delete_profile(int slot) {
+  if (!check_slot("delete_profile", slot)) return false;
+  if (profile_count() == 1) {
+    log("delete_profile: slot 1 holds the only profile; it is kept");
+    return false;
+  }
+  const std::int64_t id = profile_id(slot);
+  Transaction transaction(db_);
+  db_.prepare("DELETE FROM profiles WHERE id = ?1").bind(1, id).run();
+  std::int64_t active = active_id_;
+  if (active == id) {
+    active = profile_id(1);
+    write_setting(kActiveProfile, std::to_string(active));
+  }
+  transaction.commit();
+  active_id_ = active;
+  return true;
+}
+
+// --- Progress ---------------------------------------------------------------------------------------
+
+namespace {
+struct Progress {
+  int stars = 0;
+  std::int64_t points = 0;
+  std::int64_t open_until = 0;
+};
+}  // namespace
+
+int Store::get_last_available_level() const {
+  if (active_id_ == 0) return 1;
+  auto statement =
+      const_cast<Database&>(db_).prepare("SELECT last_available FROM profiles WHERE id = ?1");
+  statement.bind(1, active_id_);
+  const int last = statement.step() ? static_cast<int>(statement.int_at(0)) : 1;
+  return std::clamp(last, 1, options_.num_levels);
+}
+
+#define BOWLINE_READ_PROGRESS(operation, position, field, none)                       \
+  if (!check_position(operation, position) || active_id_ == 0) return none;          \
+  read_progress_->bind_all(active_id_, static_cast<std::int64_t>(position));          \
+  Progress progress;                                                                  \
+  if (read_progress_->step()) {                                                       \
+    progress = {static_cast<int>(read_progress_->int_at(0)), read_progress_->int_at(1), \
+                read_progress_->int_at(2)};                                           \
+  }                                                                                   \
+  read_progress_->reset();                                                            \
+  return field
+
+int Store::get_stars_taken(int position) const {
+  BOWLINE_READ_PROGRESS("get_stars_taken", position, progress.stars, 0);
+}
+
+std::int64_t Store::get_points_for_level(int position) const {
+  BOWLINE_READ_PROGRESS("get_points_for_level", position, progress.points, 0);
+}
+
+bool Store::get_level_temp_opened(int position) const {
+  BOWLINE_READ_PROGRESS("get_level_temp_opened", position, progress.open_until > now(), false);
+}
+#undef BOWLINE_READ_PROGRESS
+
+bool Store::level_locked(int position) const {
+  if (!check_position("level_locked", position)) return true;
+  return position > get_last_available_level() && !get_level_temp_opened(position);
+}
+
+std::int64_t Store::total_points() const {
+  auto statement =
+      const_cast<Database&>(db_).prepare("SELECT total(points) FROM progress WHERE profile = ?1");
+  statement.bind(1, active_id_);
+  return statement.step() ? statement.int_at(0) : 0;
+}
+
+bool Store::record_win(int position, int stars, std::int64_t points) {
+  if (!check_position("record_win", position)) return false;
+  if (active_id_ == 0) {
+    log("record_win: there is no profile to keep the result");
+    return false;
+  }
+  if (stars < 0 || stars > 3 || points < 0) {
+    log("record_win: " + std::to_string(stars) + " stars and " + std::to_string(points) +
+        " points are no result; nothing stored");
+    return false;
+  }
+  int next = position + 1;
+  if (is_bonus(next)) ++next;
+  next = std::min(next, options_.num_levels);
+  Transaction transaction(db_);
+  write_win_->bind_all(active_id_, static_cast<std::int64_t>(position), stars, points).run();
+  db_.prepare("UPDATE profiles SET last_available = max(last_available, ?2) WHERE id = ?1")
+      .bind_all(active_id_, next)
+      .run();
+  transaction.commit();
+  return true;
+}
+
+bool Store::open_level_for(int position, std::int64_t duration_ms) {
+  if (!check_position("open_level_for", position) || active_id_ == 0) return false;
+  db_.prepare(
+         "INSERT INTO progress (profile, position, open_until) VALUES (?1, ?2, ?3) "
+         "ON CONFLICT (profile, position) DO UPDATE SET open_until = excluded.open_until")
+      .bind_all(active_id_, static_cast<std::int64_t>(position), now() + duration_ms)
+      .run();
+  return true;
+}
+
+bool Store::unlock_achievement(int number) {
+  if (number < 1 || number > kAchievements || active_id_ == 0) {
+    log("unlock_achievement: no achievement " + std::to_string(number) + " to win");
+    return false;
+  }
+  db_.prepare("INSERT OR IGNORE INTO achievements (profile, number) VALUES (?1, ?2)")
+      .bind_all(active_id_, number)
+      .run();
+  return db_.changes() == 1;
+}
+
+bool Store::achievement_won(int number) const {
+  auto statement = const_cast<Database&>(db_).prepare(
+      "SELECT 1 FROM achievements WHERE profile = ?1 AND number = ?2");
+  statement.bind_all(active_id_, number);
+  return statement.step();
+}
+
+std::vector<Record> Store::records(int limit) const {
+  auto statement = const_cast<Database&>(db_).prepare(
+      "SELECT p.name, sum(g.points) AS total FROM profiles p JOIN progress g ON g.profile = p.id "
+      "GROUP BY p.id HAVING total > 0 ORDER BY total DESC, p.id LIMIT ?1");
+  statement.bind(1, limit);
+  std::vector<Record> rows;
+  while (statement.step()) rows.push_back({statement.text_at(0), statement.int_at(1)});
+  return rows;
+}
+
+// --- Settings ---------------------------------------------------------------------------------------
+
+bool Store::set_sound_on(std::string_view pressed_id) {
+  const auto on = pair_target(pressed_id, "button_sound_on", "button_sound_off");
+  if (!on) {
+    log("set_sound_on: " + quoted(pressed_id) + " is no sound button; nothing changed");
+    return false;
+  }
+  write_setting(kSound, *on ? "1" : "0");
+  sound_on_ = *on;
+  return true;
+}
+
+bool Store::set_vibra_on(std::string_view pressed_id) {
+  const auto on = pair_target(pressed_id, "button_vibra_on", "button_vibra_off");
+  if (!on) {
+    log("set_vibra_on: " + quoted(pressed_id) + " is no vibration button; nothing changed");
+    return false;
+  }
+  write_setting(kVibra, *on ? "1" : "0");
+  vibra_on_ = *on;
+  return true;
+}
+
+bool Store::set_difficulty(std::string_view pressed_id) {
+  const auto* found = std::find(std::begin(kDifficultyButtons), std::end(kDifficultyButtons),
+                                pressed_id);
+  if (found == std::end(kDifficultyButtons)) {
+    log("set_difficulty: " + quoted(pressed_id) + " is no difficulty button; nothing changed");
+    return false;
+  }
+  const int number = static_cast<int>(found - std::begin(kDifficultyButtons)) + 1;
+  write_setting(kDifficulty, std::to_string(number));
+  difficulty_ = static_cast<Difficulty>(number);
+  return true;
+}
+
+bool Store::language_set_active(std::string_view pressed_id) {
+  for (const Language& language : kLanguages) {
+    if (language.button_id == pressed_id) return set_language_code(language.code);
+  }
+  log("language_set_active: " + quoted(pressed_id) + " is no language button; nothing changed");
+  return false;
+}
+
+bool Store::set_language_code(std::string_view code) {
+  if (language_number(code) == 0) {
+    log("language: " + quoted(code) + " is no language of the game; nothing changed");
+    return false;
+  }
+  write_setting(kLanguage, code);
+  language_ = std::string(code);
+  return true;
+}
+
+void Store::set_rateit_not_needed() {
+  write_setting(kRateIt, "0");
+  rateit_needed_ = false;
+}
+
+void Store::hide_tutorial(std::string_view hint) {
+  write_setting(std::string(kTutorialPrefix) + std::string(hint), "1");
+}
+
+void Store::hide_all_tutorials() { write_setting(kAllTutorialsHidden, "1"); }
+
+bool Store::tutorial_hidden(std::string_view hint) const {
+  return read_setting(kAllTutorialsHidden) == "1" ||
+         read_setting(std::string(kTutorialPrefix) + std::string(hint)) == "1";
+}
+
+// --- Name buffer ------------------------------------------------------------------------------------
+
+bool NameBuffer::letter_typed(std::string_view letter) {
+  const bool key = letter.size() == 1 && ((letter[0] >= '0' && letter[0] <= '9') ||
+                                          (letter[0] >= 'A' && letter[0] <= 'Z'));
+  if (!key) {
+    if (log_) log_("letter_typed: " + quoted(letter) + " is no key of the keyboard; ignored");
+    return false;
+  }
+  if (static_cast<int>(text_.size()) >= kMaxNameLength) {
+    if (log_) {
+      log_("letter_typed: a name holds at most " + std::to_string(kMaxNameLength) +
+           " characters; " + quoted(letter) + " ignored");
+    }
+    return false;
+  }
+  text_ += letter;
+  return true;
+}
+
+void NameBuffer::letter_deleted() {
+  if (!text_.empty()) text_.pop_back();
+}
+
+}  // namespace bowline::store
