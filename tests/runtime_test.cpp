@@ -239,7 +239,7 @@ TEST_F(RuntimeTest, BadInputLeavesTheScreenAndLogsOneLine) {
 TEST_F(RuntimeTest, HandlerErrorIsLoggedWithFileAndLineAndTheHostGoesOn) {
   lua("function one_pressed() local t = nil; return t.x end");
   EXPECT_TRUE(tap("button_one"));
-  EXPECT_NE(log_text().find("error in one_pressed: [string \"=chunk\"]"), std::string::npos) << log_text();
+  EXPECT_NE(log_text().find("error in one_pressed: chunk:1: attempt to index a nil value"), std::string::npos) << log_text();
   EXPECT_TRUE(tap("button_two"));
   EXPECT_EQ(trace(), "two button_two");
 }

@@ -1,8 +1,8 @@
 #include "host/lua/lua_state.h"
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
+#include <cstdio>
+#include <memory>
 #include <stdexcept>
 
 namespace bowline::lua {
@@ -83,12 +83,13 @@ CallResult State::load(std::string_view text, const std::string& chunk_name) {
 }
 
 bool read_file(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  out = ss.str();
-  return !in.bad();
+  std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(path.c_str(), "rb"), &std::fclose);
+  if (!f) return false;
+  out.clear();
+  char buf[16384];
+  size_t n = 0;
+  while ((n = std::fread(buf, 1, sizeof buf, f.get())) > 0) out.append(buf, n);
+  return std::ferror(f.get()) == 0;
 }
 
 bool get_string_field(lua_State* L, int index, const char* key, std::string& out) {

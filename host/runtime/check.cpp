@@ -31,6 +31,7 @@ std::set<std::string> global_names(lua_State* L) {
 
 bool is_screen_table(lua_State* L, int index) {
   lua::StackGuard guard(L);
+  index = lua_absindex(L, index);
   if (!lua_istable(L, index)) return false;
   lua_getfield(L, index, "controls");
   lua_getfield(L, index, "on_fade_in");

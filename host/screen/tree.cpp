@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 #include <set>
 
 #include "host/lua/lua_state.h"
@@ -11,10 +12,6 @@ namespace {
 
 using lua::StackGuard;
 
-const std::set<std::string> kControlKeys = {
-    "id",      "kind",       "rect",          "sprite",        "sprites",       "font",
-    "text",    "alignment",  "alignment_vert", "on_click",     "on_click_snd",  "on_show_event",
-    "on_hide_event", "id_in_cpp", "controls"};
 const std::set<std::string> kFonts = {"fontStandart", "fontComics"};
 const std::set<std::string> kAlignments = {"left", "center", "right", "centre"};
 const std::set<std::string> kVerticalAlignments = {"up", "middle"};
@@ -56,7 +53,6 @@ class Reader {
     auto c = std::make_unique<Control>();
     c->parent = parent;
 
-    std::string id;
     if (lua_getfield(L_, index, "id") != LUA_TSTRING) {
       path_.push_back("#" + std::to_string(position));
       fail("id must be a text");
@@ -65,110 +61,135 @@ class Reader {
     lua_pop(L_, 1);
     path_.push_back(c->id);
 
-    check_keys(index);
-
-    std::string kind;
-    if (!lua::get_string_field(L_, index, "kind", kind)) fail("kind must be a text");
-    auto k = kind_from_name(kind);
-    if (!k) fail("unknown kind \"" + kind + "\"");
-    c->kind = *k;
-
-    if (c->kind == Kind::PostRender) {
-      for (const char* key : {"rect", "sprite", "sprites", "text", "controls", "on_click"}) {
-        if (has(index, key)) fail(std::string("a post_render control takes only id and kind, not ") + key);
+    // One pass over the record's keys; what each kind needs is checked after it.
+    Seen seen;
+    lua_pushnil(L_);
+    while (lua_next(L_, index) != 0) {
+      if (lua_type(L_, -2) != LUA_TSTRING) fail("a control holds only named keys");
+      size_t key_len = 0;
+      const char* key = lua_tolstring(L_, -2, &key_len);
+      int value = lua_gettop(L_);
+      switch (key_of(std::string_view(key, key_len))) {
+        case Key::Id: break;
+        case Key::Kind: {
+          std::string kind = string_value(value, key);
+          auto k = kind_from_name(kind);
+          if (!k) fail("unknown kind \"" + kind + "\"");
+          c->kind = *k;
+          seen.kind = true;
+          break;
+        }
+        case Key::Rect: c->rect = read_rect(value); seen.rect = true; break;
+        case Key::Sprite: c->sprite = string_value(value, key); seen.sprite = true; break;
+        case Key::Sprites: c->sprites = read_sprites(value); break;
+        case Key::Font:
+          c->font = string_value(value, key);
+          if (!kFonts.count(c->font)) fail("unknown font \"" + c->font + "\"");
+          seen.font = true;
+          break;
+        case Key::Text: c->text = string_value(value, key); c->has_text = true; break;
+        case Key::Alignment:
+          c->alignment = string_value(value, key);
+          if (!kAlignments.count(c->alignment)) fail("unknown alignment \"" + c->alignment + "\"");
+          break;
+        case Key::AlignmentVert:
+          c->alignment_vert = string_value(value, key);
+          if (!kVerticalAlignments.count(c->alignment_vert)) {
+            fail("unknown alignment_vert \"" + c->alignment_vert + "\"");
+          }
+          break;
+        case Key::OnClick: c->on_click = string_value(value, key); seen.click = true; break;
+        case Key::OnClickSnd: c->on_click_snd = string_value(value, key); seen.click = true; break;
+        case Key::OnShowEvent: c->show_events = read_events(value, key); seen.events = true; break;
+        case Key::OnHideEvent: c->hide_events = read_events(value, key); seen.events = true; break;
+        case Key::IdInCpp:
+          if (!lua_isinteger(L_, value)) fail("id_in_cpp must be a whole number");
+          c->id_in_cpp = lua_tointeger(L_, value);
+          break;
+        case Key::Controls: seen.children = true; break;
+        case Key::Unknown: fail("unknown key \"" + std::string(key) + "\"");
       }
-    } else {
-      c->rect = read_rect(index);
-    }
-
-    read_optional_string(index, "sprite", c->sprite);
-    if (c->kind == Kind::Image && !has(index, "sprite")) fail("an image needs a sprite");
-    if (has(index, "sprite") && c->kind != Kind::Image) fail("only an image takes sprite (a button takes sprites)");
-
-    if (has(index, "sprites")) {
-      if (c->kind != Kind::Button) fail("only a button takes sprites");
-      c->sprites = read_sprites(index);
-    }
-
-    c->has_text = read_optional_string(index, "text", c->text);
-    bool has_font = read_optional_string(index, "font", c->font);
-    if (c->kind == Kind::Label && (!has_font || !c->has_text)) fail("a label needs a font and a text");
-    if (has_font && !kFonts.count(c->font)) fail("unknown font \"" + c->font + "\"");
-    if (read_optional_string(index, "alignment", c->alignment) && !kAlignments.count(c->alignment)) {
-      fail("unknown alignment \"" + c->alignment + "\"");
-    }
-    if (read_optional_string(index, "alignment_vert", c->alignment_vert) &&
-        !kVerticalAlignments.count(c->alignment_vert)) {
-      fail("unknown alignment_vert \"" + c->alignment_vert + "\"");
-    }
-
-    read_optional_string(index, "on_click", c->on_click);
-    read_optional_string(index, "on_click_snd", c->on_click_snd);
-    if ((has(index, "on_click") || has(index, "on_click_snd")) && c->kind != Kind::Button) {
-      fail("only a button takes on_click and on_click_snd");
-    }
-
-    bool container = is_container(c->kind);
-    if (container) {
-      c->show_events = read_events(index, "on_show_event");
-      c->hide_events = read_events(index, "on_hide_event");
-      c->visible = false;
-    } else if (has(index, "on_show_event") || has(index, "on_hide_event")) {
-      fail("only a dialog or hint_ex takes on_show_event and on_hide_event");
-    }
-
-    if (has(index, "id_in_cpp")) {
-      if (c->kind != Kind::Button && c->kind != Kind::Image) fail("only a button or image takes id_in_cpp");
-      lua_getfield(L_, index, "id_in_cpp");
-      if (!lua_isinteger(L_, -1)) fail("id_in_cpp must be a whole number");
-      c->id_in_cpp = lua_tointeger(L_, -1);
       lua_pop(L_, 1);
     }
 
-    if (has(index, "controls")) {
-      if (c->kind == Kind::Label || c->kind == Kind::PostRender) fail(std::string("a ") + kind + " holds no controls");
+    if (!seen.kind) fail("kind must be a text");
+    const std::string kind = kind_name(c->kind);
+    if (c->kind == Kind::PostRender) {
+      if (seen.rect || seen.sprite || c->sprites || c->has_text || seen.children || seen.click) {
+        fail("a post_render control takes only id and kind");
+      }
+    } else if (!seen.rect) {
+      fail("rect needs 4 numbers");
+    }
+    if (c->kind == Kind::Image && !seen.sprite) fail("an image needs a sprite");
+    if (seen.sprite && c->kind != Kind::Image) fail("only an image takes sprite (a button takes sprites)");
+    if (c->sprites && c->kind != Kind::Button) fail("only a button takes sprites");
+    if (c->kind == Kind::Label && (!seen.font || !c->has_text)) fail("a label needs a font and a text");
+    if (seen.click && c->kind != Kind::Button) fail("only a button takes on_click and on_click_snd");
+    bool container = is_container(c->kind);
+    if (container) {
+      if (c->show_events.empty() || c->hide_events.empty()) {
+        fail("a " + kind + " needs on_show_event and on_hide_event");
+      }
+      c->visible = false;
+    } else if (seen.events) {
+      fail("only a dialog or hint_ex takes on_show_event and on_hide_event");
+    }
+    if (c->id_in_cpp && c->kind != Kind::Button && c->kind != Kind::Image) {
+      fail("only a button or image takes id_in_cpp");
+    }
+    if (seen.children) {
+      if (c->kind == Kind::Label || c->kind == Kind::PostRender) fail("a " + kind + " holds no controls");
       lua_getfield(L_, index, "controls");
       c->children = read_list(-1, "controls", c.get());
       lua_pop(L_, 1);
     } else if (container) {
-      fail(std::string("a ") + kind + " needs controls");
+      fail("a " + kind + " needs controls");
     }
 
     path_.pop_back();
     return c;
   }
 
-  bool has(int index, const char* key) {
-    StackGuard guard(L_);
-    return lua_getfield(L_, index, key) != LUA_TNIL;
-  }
+  enum class Key {
+    Id, Kind, Rect, Sprite, Sprites, Font, Text, Alignment, AlignmentVert, OnClick, OnClickSnd,
+    OnShowEvent, OnHideEvent, IdInCpp, Controls, Unknown
+  };
+  struct Seen {
+    bool kind = false, rect = false, sprite = false, font = false, click = false, events = false, children = false;
+  };
 
-  bool read_optional_string(int index, const char* key, std::string& out) {
-    StackGuard guard(L_);
-    int t = lua_getfield(L_, index, key);
-    if (t == LUA_TNIL) return false;
-    if (t != LUA_TSTRING) fail(std::string(key) + " must be a text, not a " + lua_typename(L_, t));
-    out = lua_tostring(L_, -1);
-    return true;
-  }
-
-  void check_keys(int index) {
-    StackGuard guard(L_);
-    lua_pushnil(L_);
-    while (lua_next(L_, index) != 0) {
-      lua_pop(L_, 1);
-      if (lua_type(L_, -1) != LUA_TSTRING) fail("a control holds only named keys");
-      std::string key = lua_tostring(L_, -1);
-      if (!kControlKeys.count(key)) fail("unknown key \"" + key + "\"");
+  static Key key_of(std::string_view key) {
+    static constexpr std::pair<std::string_view, Key> keys[] = {
+        {"id", Key::Id}, {"kind", Key::Kind}, {"rect", Key::Rect}, {"sprite", Key::Sprite},
+        {"sprites", Key::Sprites}, {"font", Key::Font}, {"text", Key::Text}, {"alignment", Key::Alignment},
+        {"alignment_vert", Key::AlignmentVert}, {"on_click", Key::OnClick}, {"on_click_snd", Key::OnClickSnd},
+        {"on_show_event", Key::OnShowEvent}, {"on_hide_event", Key::OnHideEvent}, {"id_in_cpp", Key::IdInCpp},
+        {"controls", Key::Controls}};
+    for (const auto& [name, k] : keys) {
+      if (name == key) return k;
     }
+    return Key::Unknown;
   }
+
+  std::string string_value(int index, const char* key) {
+    if (lua_type(L_, index) != LUA_TSTRING) {
+      fail(std::string(key) + " must be a text, not a " + luaL_typename(L_, index));
+    }
+    size_t len = 0;
+    const char* text = lua_tolstring(L_, index, &len);
+    return std::string(text, len);
+  }
+
+
+
 
   Rect read_rect(int index) {
     StackGuard guard(L_);
-    if (lua_getfield(L_, index, "rect") != LUA_TTABLE || luaL_len(L_, -1) != 4) fail("rect needs 4 numbers");
+    if (!lua_istable(L_, index) || luaL_len(L_, index) != 4) fail("rect needs 4 numbers");
     std::array<double, 4> v{};
     for (int i = 0; i < 4; ++i) {
-      lua_geti(L_, -1, i + 1);
+      lua_geti(L_, index, i + 1);
       if (!lua_isnumber(L_, -1) || lua_type(L_, -1) != LUA_TNUMBER) fail("rect needs 4 numbers");
       v[static_cast<size_t>(i)] = lua_tonumber(L_, -1);
       lua_pop(L_, 1);
@@ -177,11 +198,9 @@ class Reader {
     return {v[0], v[1], v[2], v[3]};
   }
 
-  Sprites read_sprites(int index) {
+  Sprites read_sprites(int t) {
     StackGuard guard(L_);
-    lua_getfield(L_, index, "sprites");
-    if (!lua_istable(L_, -1)) fail("sprites must be a table of up, over, down, disable, hit");
-    int t = lua_gettop(L_);
+    if (!lua_istable(L_, t)) fail("sprites must be a table of up, over, down, disable, hit");
     Sprites s;
     std::pair<const char*, std::string*> fields[] = {
         {"up", &s.up}, {"over", &s.over}, {"down", &s.down}, {"disable", &s.disable}, {"hit", &s.hit}};
@@ -196,11 +215,11 @@ class Reader {
 
   std::vector<std::string> read_events(int index, const char* key) {
     StackGuard guard(L_);
-    if (lua_getfield(L_, index, key) != LUA_TTABLE) fail(std::string(key) + " must be a list of event names");
+    if (!lua_istable(L_, index)) fail(std::string(key) + " must be a list of event names");
     std::vector<std::string> out;
-    lua_Integer n = luaL_len(L_, -1);
+    lua_Integer n = luaL_len(L_, index);
     for (lua_Integer i = 1; i <= n; ++i) {
-      if (lua_geti(L_, -1, i) != LUA_TSTRING) fail(std::string(key) + " must be a list of event names");
+      if (lua_geti(L_, index, i) != LUA_TSTRING) fail(std::string(key) + " must be a list of event names");
       out.emplace_back(lua_tostring(L_, -1));
       lua_pop(L_, 1);
     }

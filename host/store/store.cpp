@@ -100,56 +100,58 @@ std::optional<std::string> default_save_path() {
 
 namespace {
 
-// Opens the database for the store: an existing file is looked at read-only first, so that a file
-// that is not ours is never written to, not even by the journal mode.
-Database open_database(const std::string& path) {
-  namespace fs = std::filesystem;
-  if (path == ":memory:") return Database(path);
-  std::error_code ec;
-  const auto status = fs::status(path, ec);
-  if (fs::exists(status)) {
-    if (!fs::is_regular_file(status)) throw StoreError("save file " + path + ": not a regular file");
-    return Database(path);
-  }
-  const fs::path parent = fs::path(path).parent_path();
-  if (!parent.empty() && !fs::exists(parent)) {
-    fs::create_directories(parent, ec);
-    if (ec) throw StoreError("save file " + path + ": cannot create its folder: " + ec.message());
-  }
-  return Database(path);
-}
-
-void inspect(const std::string& path) {
-  if (path == ":memory:" || !std::filesystem::exists(path)) return;
+// Why the existing file at `path` cannot be this game's save file, or nothing when it can. The file
+// is only read, through a read-only connection, so that a file that is not ours is never written to.
+std::optional<std::string> problem_with(const std::string& path) {
   try {
     Database probe(path, Database::Mode::ReadOnly);
     const std::int64_t application_id = probe.query_int("PRAGMA application_id");
     const std::int64_t version = probe.query_int("PRAGMA user_version");
     const std::int64_t objects = probe.query_int("SELECT count(*) FROM sqlite_master");
-    if (application_id == 0 && version == 0 && objects == 0) return;  // an empty database
-    if (application_id != kApplicationId) {
-      throw StoreError("save file " + path + ": not a save file of this game; left untouched");
-    }
+    if (application_id == 0 && version == 0 && objects == 0) return std::nullopt;  // empty
+    if (application_id != kApplicationId) return "not a save file of this game";
     if (version > kSchemaVersion) {
-      throw StoreError("save file " + path + ": written by a newer version (schema " +
-                       std::to_string(version) + ", this one knows " +
-                       std::to_string(kSchemaVersion) + "); left untouched");
+      return "written by a newer version (schema " + std::to_string(version) +
+             ", this one reads up to " + std::to_string(kSchemaVersion) + ")";
     }
     const std::string check = probe.query_text("PRAGMA quick_check");
-    if (check != "ok") {
-      throw StoreError("save file " + path + ": damaged (" + check + "); left untouched");
-    }
+    if (check != "ok") return "damaged (" + check + ")";
+    return std::nullopt;
   } catch (const StoreError& error) {
-    const std::string what = error.what();
-    if (what.find("left untouched") != std::string::npos) throw;
-    throw StoreError(what + "; damaged or not a save file; left untouched");
+    std::string reason = error.what();
+    const std::string prefix = "save file " + path + ": ";
+    if (reason.starts_with(prefix)) reason.erase(0, prefix.size());
+    return "damaged or not a database (" + reason + ")";
   }
+}
+
+// Checks an existing save file, or makes the folder for a new one; answers the path to open.
+std::string prepare_file(const std::string& path) {
+  namespace fs = std::filesystem;
+  if (path == ":memory:") return path;
+  std::error_code ec;
+  const auto status = fs::status(path, ec);
+  if (fs::exists(status)) {
+    if (!fs::is_regular_file(status)) {
+      throw StoreError("save file " + path + ": not a regular file; left untouched");
+    }
+    if (const auto problem = problem_with(path)) {
+      throw StoreError("save file " + path + ": " + *problem + "; left untouched");
+    }
+    return path;
+  }
+  const fs::path parent = fs::path(path).parent_path();
+  if (!parent.empty()) {
+    fs::create_directories(parent, ec);
+    if (ec) throw StoreError("save file " + path + ": cannot create its folder: " + ec.message());
+  }
+  return path;
 }
 
 }  // namespace
 
 Store::Store(std::string path, LogFn log, StoreOptions options)
-    : db_((inspect(path), open_database(path))), log_(std::move(log)), options_(std::move(options)) {
+    : db_(prepare_file(path)), log_(std::move(log)), options_(std::move(options)) {
   if (db_.path() != ":memory:") {
     const std::string mode = db_.query_text("PRAGMA journal_mode = WAL");
     if (mode != "wal") throw StoreError("save file " + db_.path() + ": cannot use a WAL journal");
@@ -225,7 +227,7 @@ void Store::load_settings() {
 }
 
 std::optional<std::string> Store::read_setting(std::string_view key) const {
-  auto statement = const_cast<Database&>(db_).prepare("SELECT value FROM settings WHERE key = ?1");
+  auto statement = db_.prepare("SELECT value FROM settings WHERE key = ?1");
   statement.bind(1, key);
   if (!statement.step()) return std::nullopt;
   return statement.text_at(0);
@@ -266,11 +268,11 @@ bool Store::check_position(const char* operation, int position) const {
 // --- Profiles ---------------------------------------------------------------------------------------
 
 int Store::profile_count() const {
-  return static_cast<int>(const_cast<Database&>(db_).query_int("SELECT count(*) FROM profiles"));
+  return static_cast<int>(db_.query_int("SELECT count(*) FROM profiles"));
 }
 
 std::vector<std::string> Store::profile_names() const {
-  auto statement = const_cast<Database&>(db_).prepare("SELECT name FROM profiles ORDER BY id");
+  auto statement = db_.prepare("SELECT name FROM profiles ORDER BY id");
   std::vector<std::string> names;
   while (statement.step()) names.push_back(statement.text_at(0));
   return names;
@@ -279,7 +281,7 @@ std::vector<std::string> Store::profile_names() const {
 std::int64_t Store::profile_id(int slot) const {
   if (slot < 1) return 0;
   auto statement =
-      const_cast<Database&>(db_).prepare("SELECT id FROM profiles ORDER BY id LIMIT 1 OFFSET ?1");
+      db_.prepare("SELECT id FROM profiles ORDER BY id LIMIT 1 OFFSET ?1");
   statement.bind(1, slot - 1);
   return statement.step() ? statement.int_at(0) : 0;
 }
@@ -287,7 +289,7 @@ std::int64_t Store::profile_id(int slot) const {
 std::optional<std::string> Store::profile_name(int slot) const {
   const std::int64_t id = profile_id(slot);
   if (id == 0) return std::nullopt;
-  auto statement = const_cast<Database&>(db_).prepare("SELECT name FROM profiles WHERE id = ?1");
+  auto statement = db_.prepare("SELECT name FROM profiles WHERE id = ?1");
   statement.bind(1, id);
   return statement.step() ? std::optional(statement.text_at(0)) : std::nullopt;
 }
@@ -295,7 +297,7 @@ std::optional<std::string> Store::profile_name(int slot) const {
 int Store::active_slot() const {
   if (active_id_ == 0) return 0;
   auto statement =
-      const_cast<Database&>(db_).prepare("SELECT count(*) FROM profiles WHERE id <= ?1");
+      db_.prepare("SELECT count(*) FROM profiles WHERE id <= ?1");
   statement.bind(1, active_id_);
   return statement.step() ? static_cast<int>(statement.int_at(0)) : 0;
 }
@@ -363,46 +365,41 @@ bool Store::delete_profile(int slot) {
 
 // --- Progress ---------------------------------------------------------------------------------------
 
-namespace {
-struct Progress {
-  int stars = 0;
-  std::int64_t points = 0;
-  std::int64_t open_until = 0;
-};
-}  // namespace
-
 int Store::get_last_available_level() const {
   if (active_id_ == 0) return 1;
   auto statement =
-      const_cast<Database&>(db_).prepare("SELECT last_available FROM profiles WHERE id = ?1");
+      db_.prepare("SELECT last_available FROM profiles WHERE id = ?1");
   statement.bind(1, active_id_);
   const int last = statement.step() ? static_cast<int>(statement.int_at(0)) : 1;
   return std::clamp(last, 1, options_.num_levels);
 }
 
-#define BOWLINE_READ_PROGRESS(operation, position, field, none)                       \
-  if (!check_position(operation, position) || active_id_ == 0) return none;          \
-  read_progress_->bind_all(active_id_, static_cast<std::int64_t>(position));          \
-  Progress progress;                                                                  \
-  if (read_progress_->step()) {                                                       \
-    progress = {static_cast<int>(read_progress_->int_at(0)), read_progress_->int_at(1), \
-                read_progress_->int_at(2)};                                           \
-  }                                                                                   \
-  read_progress_->reset();                                                            \
-  return field
+std::optional<Store::Progress> Store::read_progress(const char* operation, int position) const {
+  if (!check_position(operation, position) || active_id_ == 0) return std::nullopt;
+  read_progress_->bind_all(active_id_, static_cast<std::int64_t>(position));
+  Progress progress;
+  if (read_progress_->step()) {
+    progress = {static_cast<int>(read_progress_->int_at(0)), read_progress_->int_at(1),
+                read_progress_->int_at(2)};
+  }
+  read_progress_->reset();
+  return progress;
+}
 
 int Store::get_stars_taken(int position) const {
-  BOWLINE_READ_PROGRESS("get_stars_taken", position, progress.stars, 0);
+  const auto progress = read_progress("get_stars_taken", position);
+  return progress ? progress->stars : 0;
 }
 
 std::int64_t Store::get_points_for_level(int position) const {
-  BOWLINE_READ_PROGRESS("get_points_for_level", position, progress.points, 0);
+  const auto progress = read_progress("get_points_for_level", position);
+  return progress ? progress->points : 0;
 }
 
 bool Store::get_level_temp_opened(int position) const {
-  BOWLINE_READ_PROGRESS("get_level_temp_opened", position, progress.open_until > now(), false);
+  const auto progress = read_progress("get_level_temp_opened", position);
+  return progress && progress->open_until > now();
 }
-#undef BOWLINE_READ_PROGRESS
 
 bool Store::level_locked(int position) const {
   if (!check_position("level_locked", position)) return true;
@@ -411,7 +408,7 @@ bool Store::level_locked(int position) const {
 
 std::int64_t Store::total_points() const {
   auto statement =
-      const_cast<Database&>(db_).prepare("SELECT total(points) FROM progress WHERE profile = ?1");
+      db_.prepare("SELECT coalesce(sum(points), 0) FROM progress WHERE profile = ?1");
   statement.bind(1, active_id_);
   return statement.step() ? statement.int_at(0) : 0;
 }
@@ -461,14 +458,14 @@ bool Store::unlock_achievement(int number) {
 }
 
 bool Store::achievement_won(int number) const {
-  auto statement = const_cast<Database&>(db_).prepare(
+  auto statement = db_.prepare(
       "SELECT 1 FROM achievements WHERE profile = ?1 AND number = ?2");
   statement.bind_all(active_id_, number);
   return statement.step();
 }
 
 std::vector<Record> Store::records(int limit) const {
-  auto statement = const_cast<Database&>(db_).prepare(
+  auto statement = db_.prepare(
       "SELECT p.name, sum(g.points) AS total FROM profiles p JOIN progress g ON g.profile = p.id "
       "GROUP BY p.id HAVING total > 0 ORDER BY total DESC, p.id LIMIT ?1");
   statement.bind(1, limit);

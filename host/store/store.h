@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -135,7 +136,13 @@ class Store {
   bool tutorial_hidden(std::string_view hint) const;
 
  private:
-  void inspect_existing_file();
+  struct Progress {
+    int stars = 0;
+    std::int64_t points = 0;
+    std::int64_t open_until = 0;
+  };
+  // The active profile's row at `position`; nothing for a refused position or without a profile.
+  std::optional<Progress> read_progress(const char* operation, int position) const;
   void migrate();
   void load_settings();
   void write_setting(std::string_view key, std::string_view value);
@@ -146,7 +153,7 @@ class Store {
   std::int64_t now() const;
   void log(const std::string& line) const;
 
-  Database db_;
+  mutable Database db_;  // reads prepare statements too
   LogFn log_;
   StoreOptions options_;
   bool fell_back_ = false;

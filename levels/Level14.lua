@@ -1,0 +1,46 @@
+require "scripts.screen_location"
+
+Level14 = {
+	on_fade_out = "LocationScreenFadeOutHandler",
+	on_fade_in = "LocationScreenFadeInHandler",
+	num_of_arrows = {easy = 15, normal = 10, hard = 6},
+	graphics_entities = {
+		{id = "Background", flash_type = 15, kind = "image", sprite = "Background_spr", position = {-160.0, 0.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 0},
+		{id = "Sun", flash_type = 14, kind = "image", sprite = "Sun_spr", position = {501.2, 7.4}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 1},
+		{id = "Back2", flash_type = 15, kind = "image", sprite = "Back2_spr", position = {-160.0, 357.15}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 2},
+		{id = "Cloud1", flash_type = 6, kind = "image", sprite = "Cloud1_spr", position = {-236.2, 48.3}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 3},
+		{id = "Cloud2", flash_type = 6, kind = "image", sprite = "Cloud2_spr", position = {118.65, 14.9}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 4},
+		{id = "Cloud3", flash_type = 6, kind = "image", sprite = "Cloud3_spr", position = {296.35, 80.55}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 5},
+		{id = "Cloud5", flash_type = 6, kind = "image", sprite = "Cloud5_spr", position = {412.9, 33.7}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 6},
+		{id = "Cloud6", flash_type = 6, kind = "image", sprite = "Cloud6_spr", position = {640.15, 62.4}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 7},
+		{id = "tree_5", flash_type = 15, kind = "image", sprite = "tree_5_spr", position = {380.0, 159.5}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 9},
+		{id = "Ground", flash_type = 19, kind = "image", sprite = "Ground_spr", position = {-160.0, 443.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 10},
+		{id = "InvertedHangpostObliquely", flash_type = 21, kind = "image", sprite = "InvertedHangpostObliquely_spr", position = {585.8, 332.8}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 12},
+		{id = "HangpostColumn", flash_type = 1, kind = "image", sprite = "HangpostColumn_spr", position = {615.0, 325.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 13},
+		{id = "HangpostStick", flash_type = 1, kind = "image", sprite = "HangpostStick_spr", position = {540.2, 331.3}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 15},
+		{id = "Screw", flash_type = 18, kind = "image", sprite = "Screw_spr", position = {616.3, 331.7}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 16},
+		{id = "RopeRings", flash_type = 18, kind = "image", sprite = "RopeRings_spr", position = {555.7, 329.5}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 31},
+		{id = "Box", flash_type = 2, kind = "image", sprite = "Box_spr", position = {505.0, 418.05}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 18},
+		{id = "Box", flash_type = 2, kind = "image", sprite = "Box_spr", position = {505.0, 393.05}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 19},
+		{id = "Box", flash_type = 2, kind = "image", sprite = "Box_spr", position = {505.0, 368.05}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 20},
+		{id = "Box", flash_type = 2, kind = "image", sprite = "Box_spr", position = {505.0, 343.05}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 21},
+		{id = "Box", flash_type = 2, kind = "image", sprite = "Box_spr", position = {505.0, 318.05}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 22},
+		{id = "ComposedStone25", flash_type = 1, kind = "image", sprite = "ComposedStone21_spr", position = {-20.0, 200.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 31},
+		{id = "Box", flash_type = 2, kind = "image", sprite = "Box_spr", position = {95.0, 175.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 23},
+		{id = "TNTBarrel", flash_type = 5, kind = "image", sprite = "TNTBarrel_spr", position = {130.0, 156.5}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 25},
+		{id = "InvertedVultureHere", flash_type = 4, kind = "animation", animation = "InvertedVultureHere_ani", position = {580.2, 289.3}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 27},
+		{id = "TeleportGhost", flash_type = 12, kind = "animation", animation = "TeleportGhost_ani", position = {30.0, 290.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 29},
+		{id = "Stone2", flash_type = 1, kind = "image", sprite = "Stone2_spr", position = {300.0, 409.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 31},
+		{id = "Herb", flash_type = 26, kind = "animation", animation = "Herb_ani", position = {200.0, 425.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 33},
+	},
+	hanger_points = {
+		{id = "HangerPoint", flash_type = 8, kind = "hanger_point", position = {563.1, 340.0}, rotation = 0.0, layer = 14, pers_id = 1, path_to_hang = "HEAD", connect_legs = "false", chains_count = 7, clip_name = "", cloud_prob = 0.11},
+	},
+	shooting_points = {
+		{id = "BowPoint", flash_type = 9, kind = "shooting_point", position = {40.0, 168.0}, rotation = 90.0},
+	},
+	hint_points = {},
+	controls = {
+		g_common_location_interface,
+	},
+}

@@ -1,0 +1,39 @@
+require "scripts.screen_location"
+
+Level35 = {
+	on_fade_out = "LocationScreenFadeOutHandler",
+	on_fade_in = "LocationScreenFadeInHandler",
+	num_of_arrows = {easy = 0, normal = 0, hard = 0},
+	graphics_entities = {
+		{id = "GiantSky", flash_type = 15, kind = "image", sprite = "GiantSky_spr", position = {-260.0, 0.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 0},
+		{id = "GiantSky", flash_type = 15, kind = "image", sprite = "GiantSky_spr", position = {700.0, 0.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 0},
+		{id = "GiantSky", flash_type = 15, kind = "image", sprite = "GiantSky_spr", position = {1660.0, 0.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 0},
+		{id = "LongBack", flash_type = 15, kind = "image", sprite = "LongBack_spr", position = {-260.0, 329.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 1},
+		{id = "LongBack", flash_type = 15, kind = "image", sprite = "LongBack_spr", position = {700.0, 329.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 1},
+		{id = "LongBack", flash_type = 15, kind = "image", sprite = "LongBack_spr", position = {1660.0, 329.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 1},
+		{id = "Ground", flash_type = 19, kind = "image", sprite = "Ground_spr", position = {-160.0, 443.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 2},
+		{id = "Ground", flash_type = 19, kind = "image", sprite = "Ground_spr", position = {640.0, 443.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 3},
+		{id = "Ground", flash_type = 19, kind = "image", sprite = "Ground_spr", position = {1280.0, 443.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 2},
+		{id = "HangpostObliquely", flash_type = 20, kind = "image", sprite = "HangpostObliquely_spr", position = {1385.9, 230.2}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 4},
+		{id = "HangpostColumn", flash_type = 1, kind = "image", sprite = "HangpostColumn_spr", position = {1384.5, 222.5}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 5},
+		{id = "HangpostColumn", flash_type = 1, kind = "image", sprite = "HangpostColumn_spr", position = {1384.5, 325.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 5},
+		{id = "HangpostStick", flash_type = 1, kind = "image", sprite = "HangpostStick_spr", position = {1380.0, 228.8}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 6},
+		{id = "Screw", flash_type = 18, kind = "image", sprite = "Screw_spr", position = {1386.0, 229.15}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 8},
+		{id = "RopeRings", flash_type = 18, kind = "image", sprite = "RopeRings_spr", position = {1436.0, 227.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 31},
+		{id = "Herb", flash_type = 26, kind = "animation", animation = "Herb_ani", position = {118.65, 425.5}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 10},
+		{id = "flower_4", flash_type = 18, kind = "image", sprite = "flower_4_spr", position = {534.2, 359.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 11},
+		{id = "flower_0", flash_type = 18, kind = "image", sprite = "flower_0_spr", position = {1050.2, 380.5}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 12},
+		{id = "Herb", flash_type = 26, kind = "animation", animation = "Herb_ani", position = {1597.8, 425.5}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 13},
+		{id = "ArrowGhost1", flash_type = 13, speed = 0, charge = 0, kind = "animation", animation = "ArrowGhost1_ani", position = {1585.0, 175.5}, scale = 1.0, rotation = -70.0, hotspot = {0.0, 0.0}, layer = 20},
+	},
+	hanger_points = {
+		{id = "HangerPoint", flash_type = 8, kind = "hanger_point", position = {1443.4, 237.6}, rotation = 0.0, layer = 7, pers_id = 1, path_to_hang = "HEAD", connect_legs = "false", chains_count = 7, clip_name = "", cloud_prob = 0.11},
+	},
+	shooting_points = {
+		{id = "BowPoint", flash_type = 9, kind = "shooting_point", position = {395.0, 400.0}, rotation = 60.0},
+	},
+	hint_points = {},
+	controls = {
+		g_common_location_interface,
+	},
+}

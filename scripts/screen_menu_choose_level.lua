@@ -1,0 +1,284 @@
+-- Level choice: pages of level buttons with their stars, page arrows, difficulty and back buttons.
+require "scripts.globals"
+
+-- Start afresh at every visit.
+current_dialog = 1
+next_dialog_opened = true
+
+local grid_width = 440 + deviceVOffset
+local grid_height = 304
+
+local PAGE_OPEN_EVENT = "locations_buttons_open"
+local PAGE_CLOSE_EVENT = "locations_buttons_close"
+local PAGE_SWITCH_DELAY_MS = 250
+
+local STAR_SPRITES = { "level_star1_spr", "level_star2_spr", "level_star3_spr" }
+local BONUS_PLACE_EVERY = 6
+
+-- The first play position before page d, and how many positions the page holds.
+local function page_positions(d)
+    local first = (d - 1) * NUM_OF_LEVEL_BUTTONS_ON_ONE_DIALOG
+    local count = math.min(NUM_OF_LEVELS - first, NUM_OF_LEVEL_BUTTONS_ON_ONE_DIALOG)
+    return first, count
+end
+
+local function page_event(prefix, d)
+    return string.format("%s%d", prefix, d)
+end
+
+local function button_sprites(picture, pressed, disable)
+    return {
+        up = picture, over = picture, down = pressed or picture, disable = disable or "nill", hit = picture,
+    }
+end
+
+local function star_id(p)
+    return string.format("point_stars%d", p)
+end
+
+local function image(id, sprite, rect)
+    return { id = id, kind = "image", rect = rect, sprite = sprite }
+end
+
+local function button(id, rect, on_click, picture, pressed)
+    return {
+        id = id, kind = "button", rect = rect,
+        sprites = button_sprites(picture, pressed),
+        on_click = on_click, on_click_snd = "click",
+    }
+end
+
+local function is_bonus_opened(p)
+    if host.get_level_temp_opened(p) == true then
+        return true
+    end
+    local points = host.get_points_for_level(p)
+    return type(points) == "number" and points > 0
+end
+
+local function level_button_picture(p, k)
+    if k % BONUS_PLACE_EVERY == 0 then
+        return is_bonus_opened(p) and "button_rewarded_completed_right_spr" or "button_yellow_bonus_spr"
+    end
+    return p % 2 == 1 and "button_blue_left_spr" or "button_blue_right_spr"
+end
+
+-- The rect of the k-th place (1-based) of a page, relative to the page.
+local function place_rect(k)
+    local row = (k - 1) // NUM_OF_COLUMNS
+    local column = (k - 1) % NUM_OF_COLUMNS
+    return { column * grid_width / NUM_OF_COLUMNS, row * grid_height / NUM_OF_ROWS, 66, 66 }
+end
+
+-- The page that shows the position last started or, before any, the furthest one available.
+function findCurrentDialog()
+    local position = current_level
+    if position == -1 then
+        position = host.get_last_available_level()
+    end
+    local page = math.floor((position - 1) / NUM_OF_LEVEL_BUTTONS_ON_ONE_DIALOG) + 1
+    return math.max(1, math.min(page, NUM_OF_DIALOGS))
+end
+
+function checkButtons()
+    local left, right
+    if NUM_OF_DIALOGS == 1 then
+        left, right = false, false
+    elseif current_dialog <= 1 then
+        left, right = false, true
+    elseif current_dialog >= NUM_OF_DIALOGS then
+        left, right = true, false
+    else
+        left, right = true, true
+    end
+    host.control_set_visible("buttom_next_arrow_left", left)
+    host.control_set_visible("buttom_next_arrow_right", right)
+end
+
+function checkStars()
+    local first, count = page_positions(current_dialog)
+    for p = first + 1, first + count do
+        local id = star_id(p)
+        local sprite = STAR_SPRITES[host.get_stars_taken(p)]
+        if sprite then
+            host.control_set_visible(id, true)
+            host.image_set_value(id, sprite)
+        else
+            host.control_set_visible(id, false)
+        end
+    end
+end
+
+function ChooseLevelScreenFadeInHandler()
+    host.refresh_screen()
+    current_dialog = findCurrentDialog()
+    host.fire_event(page_event(PAGE_OPEN_EVENT, current_dialog), "")
+    checkButtons()
+    checkStars()
+end
+
+function ChooseLevelScreenFadeOutHandler()
+end
+
+-- The level button of play position p at place k of its page.
+function CreateLocationButton(p, k)
+    local picture = level_button_picture(p, k)
+    local lock = p % 2 == 1 and "button_lock_left_spr" or "button_lock_right_spr"
+    return {
+        id = string.format("Level%02d", p - 1), kind = "button", rect = place_rect(k),
+        sprites = button_sprites(picture, picture, lock),
+        font = "fontStandart", text = string.format("%d", p),
+        on_click = "OnAnyLocationButtonClick", on_click_snd = "click",
+    }
+end
+
+local function create_star_image(p, k)
+    local rect = place_rect(k)
+    return image(star_id(p), "level_star1_spr", { rect[1] + 16, rect[2] - 9, 60, 69 })
+end
+
+function CreateLocationButtonsDialog(d)
+    local first, count = page_positions(d)
+    local children = {}
+    for k = 1, count do
+        children[#children + 1] = CreateLocationButton(first + k, k)
+    end
+    for k = 1, count do
+        children[#children + 1] = create_star_image(first + k, k)
+    end
+    if d == NUM_OF_DIALOGS and d < 5 then
+        children[#children + 1] = {
+            id = "label_more_levels_coming", kind = "label",
+            rect = { 0, grid_height // 2 - 30, grid_width, 60 },
+            font = "fontStandart", alignment = "center", text = "ComingSoon",
+        }
+    end
+    return {
+        id = string.format("dialog_locations_buttons%d", d), kind = "dialog",
+        rect = { 100 - deviceVOffset / 2, 125, grid_width, grid_height },
+        on_show_event = { page_event(PAGE_OPEN_EVENT, d) },
+        on_hide_event = { page_event(PAGE_CLOSE_EVENT, d) },
+        controls = children,
+    }
+end
+
+-- Backdrops span the widest margins; the props stand on the stage.
+local SCENERY = {
+    { "bg_choose_OvercastSky", "OvercastSky_spr", { -160, 0, 960, 480 } },
+    { "bg_choose_Back3", "Back3_spr", { -160, 190, 960, 210 } },
+    { "bg_choose_Ground", "Ground_spr", { -160, 380, 960, 100 } },
+    { "bg_choose_tree_4", "tree_4_spr", { -30, 150, 190, 260 } },
+    { "bg_choose_tree_6", "tree_6_spr", { 480, 170, 180, 240 } },
+    { "bg_choose_Cloud6", "Cloud6_spr", { 40, 20, 180, 80 } },
+    { "bg_choose_Cloud5", "Cloud5_spr", { 420, 10, 200, 90 } },
+    { "bg_choose_Cloud2", "Cloud2_spr", { 200, 70, 150, 60 } },
+    { "bg_choose_Cloud1", "Cloud1_spr", { 330, 40, 130, 50 } },
+}
+
+local DIFFICULTY_BUTTONS = {
+    { "button_difficulty_easy", "easy_spr" },
+    { "button_difficulty_normal", "normal_spr" },
+    { "button_difficulty_hard", "hard_spr" },
+}
+
+function CreateControls()
+    local controls = {}
+    local function add(control)
+        controls[#controls + 1] = control
+    end
+    for _, s in ipairs(SCENERY) do
+        add(image(s[1], s[2], s[3]))
+    end
+    for d = 1, NUM_OF_DIALOGS do
+        add(CreateLocationButtonsDialog(d))
+    end
+    for _, b in ipairs(DIFFICULTY_BUTTONS) do
+        add(button(b[1], { 544 + deviceVOffset, 26, 90, 71 }, "difficulty_button_pressed", b[2]))
+    end
+    add(button("button_main_menu", { 6 - deviceVOffset, 26, 90, 71 }, "main_menu_button_pressed",
+        "button_close_spr", "button_close_pressed_spr"))
+    add(image("point_stars", "point_stars_spr", { 250, 34, 40, 40 }))
+    add({ id = "label_totalscores", kind = "label", rect = { 296, 40, 150, 40 },
+        font = "fontStandart", alignment_vert = "up", text = "" })
+    add(button("buttom_next_arrow_left", { 20 - deviceVOffset, 243, 60, 60 },
+        "next_arrow_left_button_pressed",
+        "button_next_arrow_left_spr", "button_next_arrow_left_pressed_spr"))
+    add(button("buttom_next_arrow_right", { 560 + deviceVOffset, 243, 60, 60 },
+        "next_arrow_right_button_pressed",
+        "button_next_arrow_right_spr", "button_next_arrow_right_pressed_spr"))
+    return controls
+end
+
+g_menu_choose_level_screen = {
+    on_fade_out = "ChooseLevelScreenFadeOutHandler",
+    on_fade_in = "ChooseLevelScreenFadeInHandler",
+    controls = CreateControls(),
+}
+
+-- Page switch: close the page now, open the next one 250 ms later; presses in between are dropped.
+local function switch_page(step)
+    local n = current_dialog + step
+    if not next_dialog_opened or n < 1 or n > NUM_OF_DIALOGS then
+        return
+    end
+    local hide_event = page_event(PAGE_CLOSE_EVENT, current_dialog)
+    local show_event = page_event(PAGE_OPEN_EVENT, n)
+    current_dialog = n
+    host.fire_event(hide_event, "")
+    host.schedule(PAGE_SWITCH_DELAY_MS, "display_next_dialog", show_event)
+    next_dialog_opened = false
+end
+
+function next_arrow_left_button_pressed(_control_id, _is_down)
+    switch_page(-1)
+end
+
+function next_arrow_right_button_pressed(_control_id, _is_down)
+    switch_page(1)
+end
+
+function display_next_dialog(show_event)
+    host.fire_event(show_event, "")
+    checkButtons()
+    checkStars()
+    next_dialog_opened = true
+end
+
+function OnAnyLocationButtonClick(control_id, _is_down)
+    if not next_dialog_opened then
+        return
+    end
+    local number = math.tointeger(tonumber(string.sub(control_id, 6)))
+    if not number then
+        return
+    end
+    local p = number + 1
+    current_level = p
+    local _, path, table_name = level_file_for_position(p)
+    host.log(string.format("*** WARNING, level %d", p))
+    host.fade(path, table_name)
+end
+
+local function to_main_menu()
+    host.fade("scripts/screen_main", "g_main_menu_screen")
+end
+
+function difficulty_button_pressed(_control_id, _is_down)
+    if next_dialog_opened then
+        host.fade("scripts/screen_difficulty", "g_menu_difficulty_screen")
+    end
+end
+
+function main_menu_button_pressed(_control_id, _is_down)
+    if next_dialog_opened then
+        to_main_menu()
+    end
+end
+
+function hard_back_button_pressed()
+    to_main_menu()
+end
+
+function hard_menu_button_pressed()
+    to_main_menu()
+end
