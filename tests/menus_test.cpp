@@ -397,9 +397,9 @@ TEST_F(SettingScreensTest, FirstRunLanguageScreenIsSilentAndCreatesTheProfile) {
   back();
   menu();
   EXPECT_NE(log_text().find("earlier back key"), std::string::npos);
-  EXPECT_NE(log_text().find("earlier menu key"), std::string::npos);
-  EXPECT_TRUE(journal().empty()) << joined(journal());
+  EXPECT_EQ(journal(), (std::vector<std::string>{R"(log("earlier back key"))", R"(log("earlier menu key"))"}));
 
+  clear_journal();
   ASSERT_TRUE(tap("button_open_choose_sound_on_screen"));
   expect_journal_starts({"create_new_profile()", kToMain});
   EXPECT_TRUE(sounds().empty());
@@ -435,6 +435,7 @@ TEST_F(SettingScreensTest, SoundQuestionAnswersAndLeaves) {
     menu();
     EXPECT_NE(log_text().find("earlier back key"), std::string::npos);
     EXPECT_NE(log_text().find("earlier menu key"), std::string::npos);
+    clear_journal();
     ASSERT_TRUE(tap(id));
     expect_journal_starts({std::string("set_sound_on(\"") + id + "\")", kToMain});
     EXPECT_TRUE(sounds().empty());

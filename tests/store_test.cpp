@@ -150,7 +150,7 @@ TEST_F(StoreTest, BadNamesAreRefusedAndNothingIsStored) {
 
 TEST_F(StoreTest, QuotesAndSqlInNamesAreStoredAsText) {
   auto store = memory();
-  const std::vector<std::string> names = {"O'NEIL", "\"X\"", "'); DROP TABLE profiles;--"};
+  const std::vector<std::string> names = {"O'NEIL", "\"X\"", "';DROP--", "a' OR '1'='1"};
   for (const auto& name : names) store->create_profile(name);
   EXPECT_EQ(store->profile_names(), names);
   store->record_win(1, 1, 10);
@@ -446,7 +446,8 @@ TEST_F(StoreTest, UnusableFilesAreReportedAndLeftUntouched) {
        "not a save file of this game"},
       {"newer.db",
        [](const fs::path& path) {
-         run_sql(path, "PRAGMA application_id = 1114600300; PRAGMA user_version = 9; CREATE TABLE t (x);");
+         run_sql(path, "PRAGMA application_id = " + std::to_string(kApplicationId) +
+                           "; PRAGMA user_version = 9; CREATE TABLE t (x);");
        },
        "newer version"},
   };

@@ -8,6 +8,8 @@
 #include <iostream>
 #include <regex>
 
+#include "host/game/game.h"
+#include "host/render/render.h"
 #include "host/runtime/check.h"
 #include "host/runtime/console.h"
 #include "host/runtime/host.h"
@@ -97,6 +99,19 @@ int main(int argc, char** argv) {
   auto* check = app.add_subcommand("check", "load every script and level file and report each problem");
   check_common.add_to(*check);
 
+  Common render_common;
+  bowline::render::RenderRequest render_request;
+  auto* render = app.add_subcommand("render", "write a wireframe PNG of a screen or of a level scene");
+  render_common.add_to(*render);
+  render->add_option("target", render_request.target,
+                     "a level (levels/Level07) or a screen: \"scripts/screen_main g_main_menu_screen\"")
+      ->required();
+  render->add_option("--out", render_request.out, "the PNG to write")->required();
+  render->add_option("--script", render_request.script_file, "commands to run before drawing a screen")
+      ->check(CLI::ExistingFile);
+  render->add_flag("--hidden", render_request.hidden, "also draw hidden controls, faintly");
+  render->add_option("--scale", render_request.scale, "scale of the picture")->check(CLI::PositiveNumber);
+
   CLI11_PARSE(app, argc, argv);
 
   try {
@@ -111,6 +126,10 @@ int main(int argc, char** argv) {
       return 0;
     }
 
+    if (*render) {
+      return bowline::render::render_target(render_common.options(), render_request, std::cerr);
+    }
+
     HostOptions options = play_common.options();
     options.ads = ads;
     options.trace = trace;
@@ -122,6 +141,7 @@ int main(int argc, char** argv) {
       if (!host.fade(start_screen[0], start_screen[1])) return 1;
     }
     bowline::runtime::Console console(host, std::cout);
+    bowline::game::add_console_commands(console, host);
     int failures = 0;
     if (!script_file.empty()) {
       std::ifstream in(script_file);

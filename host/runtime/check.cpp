@@ -6,16 +6,12 @@
 #include <regex>
 #include <set>
 
+#include "host/game/game.h"
 #include "host/lua/lua_state.h"
 #include "host/screen/tree.h"
 
 namespace bowline::runtime {
 namespace {
-
-std::vector<std::pair<std::string, FileCheck>>& file_checks() {
-  static std::vector<std::pair<std::string, FileCheck>> checks;
-  return checks;
-}
 
 std::set<std::string> global_names(lua_State* L) {
   std::set<std::string> names;
@@ -50,10 +46,6 @@ std::string last_id(const std::string& message) {
 
 std::string Problem::str() const {
   return file + ":" + (line > 0 ? std::to_string(line) + ":" : std::string()) + " " + message;
-}
-
-void add_file_check(const std::string& prefix, FileCheck check) {
-  file_checks().emplace_back(prefix, std::move(check));
 }
 
 int line_of_quoted(const std::string& text, const std::string& needle) {
@@ -102,9 +94,7 @@ std::vector<Problem> check_script(const HostOptions& base, const std::string& pa
       problems.push_back({file, line_of_quoted(text, last_id(e.what())), e.what()});
     }
   }
-  for (const auto& [prefix, check] : file_checks()) {
-    if (path.rfind(prefix, 0) == 0) check(host, path, text, problems);
-  }
+  game::check_file(host, path, text, problems);
   return problems;
 }
 

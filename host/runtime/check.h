@@ -17,14 +17,6 @@ struct Problem {
   std::string str() const;
 };
 
-// A validator of one kind of file, run after the file ran in its own host: it adds what it finds.
-// `path` is the script path ("levels/Level07"); `file_text` is the file's text, for line numbers.
-using FileCheck = std::function<void(Host& host, const std::string& path, const std::string& file_text,
-                                     std::vector<Problem>& problems)>;
-
-// Adds a check run for every file whose script path starts with `prefix` ("levels/").
-void add_file_check(const std::string& prefix, FileCheck check);
-
 // Checks every .lua file under scripts/, levels/ and world/ of `options.root`.
 std::vector<Problem> check_game(const HostOptions& options);
 

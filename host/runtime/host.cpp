@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "host/game/game.h"
 #include "host/runtime/args.h"
 #include "host/runtime/paths.h"
 #include "host/runtime/services.h"
@@ -106,6 +107,7 @@ Host::Host(HostOptions options) : options_(std::move(options)) {
   set_globals();
   register_screen_operations(*this);
   services_ = make_services(*this);
+  game_ = game::make_game(*this);
 }
 
 Host::~Host() = default;

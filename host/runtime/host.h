@@ -23,6 +23,13 @@ namespace bowline::runtime {
 
 class Services;  // host/runtime/services.h: progress, profiles, settings, outside services
 class Host;
+}  // namespace bowline::runtime
+
+namespace bowline::game {
+class Game;  // host/game/game.h: the level stand-in
+}
+
+namespace bowline::runtime {
 
 // The ad settings the host hands the scripts (globals of the same names).
 struct AdSettings {
@@ -132,6 +139,7 @@ class Host {
   // Run after a new screen's tree is in place, before its on_fade_in (also after a restart).
   void add_screen_hook(std::function<void(const ScreenRequest&)> hook) { screen_hooks_.push_back(std::move(hook)); }
   Services& services() { return *services_; }
+  game::Game& game() { return *game_; }
 
   // Loads the script `path` ("scripts/x") as text under the chunk name "@scripts/x.lua" and pushes the
   // function; pushes nothing and logs on failure.
@@ -163,6 +171,7 @@ class Host {
   std::vector<std::string> journal_, log_, sounds_;
   std::set<std::string> logged_once_;
   std::unique_ptr<Services> services_;
+  std::unique_ptr<game::Game> game_;
 };
 
 // The operations of the screen runtime (fade, fire_event, control_set_visible, ...).

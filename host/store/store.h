@@ -56,7 +56,7 @@ struct StoreOptions {
   int num_levels = 94;   // play positions in use
   int max_profiles = 5;  // profile slots the profile screen holds
   // Milliseconds since the epoch; the temporary opening of a level is measured with it.
-  std::function<std::int64_t()> clock;
+  std::function<std::int64_t()> clock = {};
 };
 
 // "$XDG_DATA_HOME/bowline/save.db", else "$HOME/.local/share/bowline/save.db"; nothing without either.
