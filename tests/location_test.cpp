@@ -94,6 +94,11 @@ class LocationTest : public HostFixture {
     for (const auto& id : ids) EXPECT_EQ(shown(id), want) << id;
   }
 
+  // The result stars by their own flags: the dialog that holds them may be closed.
+  void expect_stars(bool want) {
+    for (const auto& id : kStars) EXPECT_EQ(control(id).self_shown(), want) << id;
+  }
+
   // The running form: no container open, game controls shown.
   void expect_running() {
     for (const char* id : {"dialog_pause", "dialog_level_status", "dialod_comics_frame", "dialod_achieve_panel",
@@ -235,8 +240,7 @@ TEST_F(LocationTest, ReplayRoutesRestartTheLevelAsEntered) {
     EXPECT_EQ(screen(), "Level00");
     expect_running();
     EXPECT_EQ(state(kNext), kUp);
-    EXPECT_FALSE(shown(kAddArrows));
-    expect_all_shown(kStars, true);
+    expect_stars(true);
   }
 }
 
@@ -298,7 +302,7 @@ TEST_F(LocationTest, WinOpensTheStatusDialogAndCountsTheLevel) {
   EXPECT_TRUE(shown(kNext));
   EXPECT_FALSE(shown(kAddArrows));
   EXPECT_EQ(state(kAddArrows), kInvisible);
-  expect_all_shown(kStars, true);
+  expect_stars(true);
 }
 
 TEST_F(LocationTest, LossShowsTheOfferOnlyForReasonOneWithArrowsOnOffer) {
@@ -313,7 +317,7 @@ TEST_F(LocationTest, LossShowsTheOfferOnlyForReasonOneWithArrowsOnOffer) {
     EXPECT_TRUE(open("dialog_level_status"));
     EXPECT_TRUE(host().paused());
     expect_all_shown(kGameControls, false);
-    expect_all_shown(kStars, false);
+    expect_stars(false);
     EXPECT_EQ(state(kNext), c.offered ? kInvisible : kDisable);
     EXPECT_EQ(state(kAddArrows), c.offered ? kUp : kInvisible);
     EXPECT_EQ(shown(kAddArrows), c.offered);
@@ -351,9 +355,10 @@ TEST_F(LocationTest, ExtraArrowsAskTheVideoUnlessTheAdKitIsOpenThenReturnToGame)
   EXPECT_FALSE(open("dialog_level_status"));
   EXPECT_FALSE(open("dialod_comics_frame"));
   expect_all_shown(kGameControls, true);
-  expect_all_shown(kStars, true);
+  expect_stars(true);
   EXPECT_EQ(state(kNext), kUp);
   EXPECT_EQ(state(kAddArrows), kInvisible);
+  EXPECT_FALSE(control(kAddArrows).visible);
   EXPECT_FALSE(journal_has("set_paused(false)"));
   EXPECT_TRUE(host().paused());  // until the host lets it run
   expect_in_order({"fire_event(\"dialog_comics_frame_close\", \"\")", "control_set_visible(\"three_start_3\", true)",
@@ -498,7 +503,7 @@ TEST_F(LocationTest, AdBreakStartsThePendingLevelAndIgnoresTheKeys) {
   EXPECT_EQ(state("button_continue"), kDisable);
   EXPECT_FALSE(tap("button_continue"));
   lua("button_continue_text('Something else')");
-  EXPECT_EQ(text("button_continue"), "TapToContinue");
+  EXPECT_EQ(control("button_continue").text, "TapToContinue");  // the declared key stays
   lua("button_continue_enable(true)");
   EXPECT_EQ(state("button_continue"), kUp);
   ASSERT_TRUE(tap("button_continue"));

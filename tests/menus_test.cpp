@@ -416,8 +416,8 @@ TEST_F(SettingScreensTest, FirstRunLanguageScreenMatchesTheLanguageScreen) {
     EXPECT_EQ(r.y, rects[i].y);
     EXPECT_EQ(control(kLanguages[i]).on_click, "language_button_pressed");
   }
-  EXPECT_EQ(text("label_language_header"), "LanguageScene");
-  EXPECT_EQ(text("label_language_value"), "Language1");
+  EXPECT_EQ(control("label_language_header").text, "LanguageScene");
+  EXPECT_EQ(control("label_language_value").text, "Language1");
   EXPECT_FALSE(exists("button_open_main_menu"));
 }
 

@@ -16,9 +16,11 @@
 
 #include "host/store/store.h"
 #include "host/store/translations.h"
+#include "tests/fixtures/store/temp_dir.h"
 
 namespace fs = std::filesystem;
 using namespace bowline::store;
+using bowline::test::TempDir;
 
 namespace {
 
@@ -26,20 +28,6 @@ std::string read_file(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
-
-// A folder of its own under the system's temporary folder, removed at the end of the test.
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "bowline-store-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
-  }
-  ~TempDir() { fs::remove_all(path_); }
-  fs::path operator/(const std::string& name) const { return path_ / name; }
-
- private:
-  fs::path path_;
-};
 
 // Runs SQL on a file with SQLite itself, beside the store.
 void run_sql(const fs::path& path, const std::string& sql) {

@@ -13,6 +13,7 @@
 #include "host/runtime/check.h"
 #include "host/runtime/console.h"
 #include "host/runtime/host.h"
+#include "host/runtime/startup.h"
 
 namespace {
 
@@ -89,6 +90,12 @@ int main(int argc, char** argv) {
   play->add_option("--save", save_path, "the save database (default: $XDG_DATA_HOME/bowline/save.db)");
   play->add_option("--lang", language, "start with this language");
   play->add_flag("--trace", trace, "print every host call as it happens");
+  bowline::runtime::StartupOptions startup;
+  bool no_splash = false;
+  play->add_flag("--no-splash", no_splash, "skip the splash list");
+  play->add_option("--first-run", startup.first_run, "the first-run road on a new save: language or profile")
+      ->check(CLI::IsMember({"language", "profile"}))
+      ->capture_default_str();
   play->add_option("--ads-type", ads.type, "ADS_TYPE: 1 or 2 chooses the interstitial rule");
   play->add_flag("--ads-needed", ads.needed, "ads_needed");
   play->add_option("--ads-can-be-shown", ads.can_be_shown, "ADS_CAN_BE_SHOWN");
@@ -134,11 +141,14 @@ int main(int argc, char** argv) {
     options.ads = ads;
     options.trace = trace;
     options.trace_sink = [](const std::string& line) { std::cout << "  > " << line << "\n"; };
-    if (!save_path.empty()) options.save_path = save_path;
+    options.save_path = save_path;  // "" is the default file under $XDG_DATA_HOME
     options.language = language;
     bowline::runtime::Host host(options);
-    if (start_screen.size() == 2) {
-      if (!host.fade(start_screen[0], start_screen[1])) return 1;
+    if (start_screen.empty()) {
+      startup.splash = !no_splash;
+      if (!bowline::runtime::start_game(host, startup, std::cout).ok) return 1;
+    } else if (!host.fade(start_screen[0], start_screen[1])) {
+      return 1;
     }
     bowline::runtime::Console console(host, std::cout);
     bowline::game::add_console_commands(console, host);

@@ -1,11 +1,374 @@
 #include "host/game/game.h"
 
+#include <algorithm>
+#include <stdexcept>
+
+#include "host/game/format.h"
+#include "host/lua/lua_state.h"
+#include "host/runtime/args.h"
+#include "host/runtime/check.h"
+#include "host/runtime/console.h"
+#include "host/runtime/host.h"
+#include "host/runtime/paths.h"
+#include "host/runtime/services.h"
+#include "host/screen/dump.h"
+
 namespace bowline::game {
+namespace {
 
-std::unique_ptr<Game> make_game(runtime::Host&) { return std::make_unique<Game>(); }
+using runtime::Host;
+using runtime::ScreenRequest;
 
-void add_console_commands(runtime::Console&, runtime::Host&) {}
+constexpr const char* kTemplatesPath = "world/objects";
+constexpr const char* kTutorialPath = "scripts/screen_tutorial";
+constexpr const char* kTutorialTable = "g_tutorial_screen";
+constexpr const char* kTutorialRoot = "dialog_tutorial";
+constexpr const char* kAddArrowsButton = "button_dialog_level_status_add_arrows";
+constexpr const char* kResultStars[] = {"three_start_1", "three_start_2", "three_start_3"};
 
-void check_file(runtime::Host&, const std::string&, const std::string&, std::vector<runtime::Problem>&) {}
+bool is_level_path(const std::string& path) { return path.rfind("levels/", 0) == 0; }
+
+std::string located(const std::string& file, int line, const std::string& message) {
+  return file + ":" + std::to_string(line > 0 ? line : 1) + ": " + message;
+}
+
+// The text of the script `path` under the host's roots, as the host loads it.
+std::optional<std::string> script_text(const Host& host, const std::string& path) {
+  auto file = runtime::resolve_script(host.roots(), path);
+  std::string text;
+  if (!file || !lua::read_file(*file, text)) return std::nullopt;
+  return text;
+}
+
+// The first problem of a file in the form "file:line: message", with a count of the others.
+std::string first_problem(const std::string& file, const std::vector<SourceProblem>& problems) {
+  std::string out = located(file, problems.front().line, problems.front().message);
+  if (problems.size() > 1) out += " (and " + std::to_string(problems.size() - 1) + " more problem(s))";
+  return out;
+}
+
+// The line of the first "name =" in `text`, or 1.
+int line_of_assignment(const std::string& text, const std::string& name) {
+  for (size_t pos = text.find(name); pos != std::string::npos; pos = text.find(name, pos + 1)) {
+    size_t after = text.find_first_not_of(" \t", pos + name.size());
+    bool starts_line = pos == 0 || text[pos - 1] == '\n';
+    if (starts_line && after != std::string::npos && text[after] == '=') {
+      return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(pos), '\n'));
+    }
+  }
+  return 1;
+}
+
+// host.add_additional_arrows (play position): the rewarded video. None is shown here: it counts as
+// watched at once, so the arrows are granted and the level goes on.
+int op_add_additional_arrows(Host& host, lua_State* L) {
+  long long position = runtime::arg_integer(L, 1);
+  host.log("add_additional_arrows: the rewarded video for play position " + std::to_string(position) +
+           " counts as watched; " + std::to_string(kVideoArrows) + " arrows granted");
+  host.game().grant_arrows(kVideoArrows);
+  return 0;
+}
+
+}  // namespace
+
+const char* state_name(LevelState state) {
+  switch (state) {
+    case LevelState::Away: return "away";
+    case LevelState::Running: return "running";
+    case LevelState::Paused: return "paused";
+    case LevelState::Ended: return "ended";
+  }
+  return "away";
+}
+
+Game::Game(Host& host) : host_(host) {
+  host_.add_validator([this](const std::string& path, const std::string& table) { return validate(path, table); });
+  host_.add_screen_hook([this](const ScreenRequest& r) { on_screen(r); });
+  lua_State* L = host_.L();
+  lua_getglobal(L, "host");
+  bool offered = lua_getfield(L, -1, "add_additional_arrows") != LUA_TNIL;
+  lua_pop(L, 2);
+  if (!offered) host_.add_operation("add_additional_arrows", op_add_additional_arrows);
+}
+
+Game::~Game() = default;
+
+LevelState Game::state() const {
+  if (!scene_) return LevelState::Away;
+  if (ended_) return LevelState::Ended;
+  return host_.paused() ? LevelState::Paused : LevelState::Running;
+}
+
+Difficulty Game::difficulty() const {
+  switch (host_.services().store().difficulty()) {
+    case store::Difficulty::Easy: return Difficulty::Easy;
+    case store::Difficulty::Normal: return Difficulty::Normal;
+    case store::Difficulty::Hard: return Difficulty::Hard;
+  }
+  return Difficulty::Normal;
+}
+
+const Templates* Game::templates(std::string& problem) {
+  if (templates_) return &*templates_;
+  const std::string file = std::string(kTemplatesPath) + ".lua";
+  auto text = script_text(host_, kTemplatesPath);
+  if (!text) {
+    problem = file + ": the object templates cannot be read";
+    return nullptr;
+  }
+  auto problems = check_templates_text(*text);
+  if (!problems.empty()) {
+    problem = first_problem(file, problems);
+    return nullptr;
+  }
+  if (!host_.run_script(kTemplatesPath)) {
+    problem = file + ": the object templates failed to run (see the log)";
+    return nullptr;
+  }
+  try {
+    templates_ = read_templates(host_.L());
+  } catch (const std::runtime_error& e) {
+    problem = file + ": " + e.what();
+    return nullptr;
+  }
+  return &*templates_;
+}
+
+std::optional<std::string> Game::validate(const std::string& path, const std::string& table) {
+  if (!is_level_path(path)) return std::nullopt;
+  const std::string file = path + ".lua";
+  auto number = level_file_number(path);
+  if (!number) return located(file, 1, "a level file is levels/Level followed by two digits");
+  auto text = script_text(host_, path);
+  if (!text) return file + ": cannot be read";
+  auto problems = check_level_text(*text, *number);
+  if (!problems.empty()) return first_problem(file, problems);
+  const std::string expected = "Level" + path.substr(path.size() - 2);
+  if (table != expected) {
+    return located(file, line_of_assignment(*text, expected),
+                   "this file defines the table " + expected + ", not " + table);
+  }
+  std::string problem;
+  const Templates* t = templates(problem);
+  if (t == nullptr) return problem;
+  lua_State* L = host_.L();
+  lua::StackGuard guard(L);
+  lua_getglobal(L, table.c_str());
+  try {
+    pending_ = read_scene(L, -1, table, *t);
+  } catch (const std::runtime_error& e) {
+    return file + ": " + e.what();
+  }
+  return std::nullopt;
+}
+
+void Game::on_screen(const ScreenRequest& r) {
+  if (r.type == ScreenRequest::Type::Restart) {
+    if (scene_) enter(std::move(*scene_));  // a level table holds no state: the same scene again
+    return;
+  }
+  if (is_level_path(r.path) && pending_ && pending_->table == r.table) {
+    Scene s = std::move(*pending_);
+    pending_.reset();
+    enter(std::move(s));
+    return;
+  }
+  pending_.reset();
+  scene_.reset();
+  ended_ = lost_ = false;
+  arrows_ = 0;
+}
+
+void Game::enter(Scene scene) {
+  scene_ = std::move(scene);
+  ended_ = lost_ = false;
+  arrows_ = scene_->arrows_at(difficulty());
+  // The screen as the level starts: the tree is new, so only what its table cannot say is set here.
+  if (screen::Control* c = host_.find(kAddArrowsButton)) {
+    for (screen::Control* b : host_.screen()->find_all(c->id)) {
+      b->visible = false;
+      b->state = screen::kInvisible;
+    }
+  }
+  write_text("label_icons_arrow", std::to_string(arrows_));
+  write_text("label_icons_scorre", "0");
+}
+
+void Game::write_text(const char* id, const std::string& text) {
+  if (!host_.screen()) return;
+  for (screen::Control* c : host_.screen()->find_all(id)) c->host_text = text;
+}
+
+void Game::write_results(long long points) {
+  write_text("label_icons_scorre", std::to_string(points));
+  write_text("label_dialog_level_status_local_scores", std::to_string(points));
+  write_text("label_dialog_level_status_global_scores", std::to_string(host_.services().store().total_points()));
+  write_text("label_dialog_level_status_arrows_left", std::to_string(arrows_));
+}
+
+bool Game::refuse(const std::string& operation, const std::string& why) {
+  refusal_ = operation + ": " + why;
+  host_.log(refusal_ + "; ignored");
+  return false;
+}
+
+bool Game::in_level(const char* operation) {
+  return scene_ ? true : refuse(operation, "no level is on show");
+}
+
+bool Game::running(const char* operation) {
+  if (!in_level(operation)) return false;
+  LevelState s = state();
+  if (s != LevelState::Running) return refuse(operation, std::string("the level is ") + state_name(s));
+  return true;
+}
+
+bool Game::win(long long points, int stars) {
+  if (!running("win")) return false;
+  if (stars < 0 || stars > 3) return refuse("win", "stars are 0 to 3, not " + std::to_string(stars));
+  if (points < 0) return refuse("win", "points are 0 or more, not " + std::to_string(points));
+  // The result belongs to the play position, whatever level file it plays.
+  lua_State* L = host_.L();
+  lua_getglobal(L, "current_level");
+  int is_integer = 0;
+  lua_Integer position = lua_tointegerx(L, -1, &is_integer);
+  lua_pop(L, 1);
+  if (!is_integer || !host_.services().store().record_win(static_cast<int>(position), stars, points)) {
+    host_.log("win: current_level is no play position the store takes; the result of " + scene_->table +
+              " is not stored");
+  }
+  ended_ = true;
+  write_results(points);
+  // One result-star image shows: the one of the stars won.
+  for (int i = 0; i < 3; ++i) {
+    if (screen::Control* c = host_.find(kResultStars[i])) c->visible = i + 1 == stars;
+  }
+  host_.call("show_win_dialog");
+  return true;
+}
+
+bool Game::lose(long long reason, long long offer) {
+  if (!running("lose")) return false;
+  lua_State* L = host_.L();
+  lua_pushinteger(L, static_cast<lua_Integer>(reason));
+  lua_setglobal(L, "REASON_OF_LOSE");
+  lua_pushinteger(L, static_cast<lua_Integer>(offer));
+  lua_setglobal(L, "ARROWS_CAN_BE_SHOWN");
+  ended_ = lost_ = true;
+  write_results(0);
+  host_.call("show_lost_dialog");
+  return true;
+}
+
+bool Game::grant_arrows(int count) {
+  if (!in_level("grant arrows")) return false;
+  if (!ended_ || !lost_) return refuse("grant arrows", "the level did not end in a loss");
+  arrows_ += count;
+  ended_ = lost_ = false;
+  write_text("label_icons_arrow", std::to_string(arrows_));
+  host_.call("return_to_game");
+  host_.set_paused(false);  // paused since the loss; it runs on now that the arrows are there
+  return true;
+}
+
+bool Game::pause_in_tray() {
+  if (!in_level("pause_in_tray")) return false;
+  host_.call("pause_in_tray");
+  return true;
+}
+
+bool Game::toggle_comics(bool show) {
+  if (!in_level("toggle_comics_dialog")) return false;
+  host_.call("toggle_comics_dialog", {show});
+  return true;
+}
+
+bool Game::toggle_achievement(bool show) {
+  if (!in_level("toggle_achievements_dialog")) return false;
+  host_.call("toggle_achievements_dialog", {show});
+  return true;
+}
+
+bool Game::toggle_tutorial(bool show) {
+  if (!in_level("toggle_tutorial_dialog")) return false;
+  if (host_.find(kTutorialRoot) == nullptr) {
+    if (!show) return refuse("toggle_tutorial_dialog", "no tutorial overlay lies over the level");
+    // Run now, with the margins of this moment, and laid over this level's screen until it is rebuilt.
+    if (!host_.run_script(kTutorialPath)) return refuse("toggle_tutorial_dialog", "scripts/screen_tutorial failed");
+    lua_State* L = host_.L();
+    lua::StackGuard guard(L);
+    lua_getglobal(L, kTutorialTable);
+    try {
+      host_.screen()->add_overlay(screen::read_control_list(L, -1, kTutorialTable));
+    } catch (const screen::TreeError& e) {
+      return refuse("toggle_tutorial_dialog", std::string("scripts/screen_tutorial.lua: ") + e.what());
+    }
+  }
+  host_.call("toggle_tutorial_dialog", {show});
+  return true;
+}
+
+std::unique_ptr<Game> make_game(Host& host) { return std::make_unique<Game>(host); }
+
+void add_console_commands(runtime::Console& console, Host& host) {
+  Game& game = host.game();
+  auto report = [&console, &game](bool ok) {
+    if (!ok) console.fail(game.refusal());
+  };
+  // "on" or "off" after a trigger's name.
+  auto toggle = [&console, report](const char* name, auto fn) {
+    console.add(name, std::string(name) + " on|off", [&console, report, name, fn](const std::vector<std::string>& w) {
+      if (w.size() != 2 || (w[1] != "on" && w[1] != "off")) {
+        return console.fail(std::string("usage: ") + name + " on|off");
+      }
+      report(fn(w[1] == "on"));
+    });
+  };
+  console.add("win", "win [POINTS [STARS]]", [&console, &game, report](const std::vector<std::string>& w) {
+    if (w.size() > 3) return console.fail("usage: win [POINTS [STARS]]");
+    long long points = w.size() > 1 ? runtime::parse_integer(w[1]) : 1000;
+    long long stars = w.size() > 2 ? runtime::parse_integer(w[2]) : 3;
+    report(game.win(points, static_cast<int>(std::clamp<long long>(stars, -1, 4))));
+  });
+  console.add("lose", "lose [REASON [OFFER]]", [&console, &game, report](const std::vector<std::string>& w) {
+    if (w.size() > 3) return console.fail("usage: lose [REASON [OFFER]]");
+    long long reason = w.size() > 1 ? runtime::parse_integer(w[1]) : 1;
+    long long offer = w.size() > 2 ? runtime::parse_integer(w[2]) : 0;
+    report(game.lose(reason, offer));
+  });
+  console.add("pause-tray", "pause-tray", [&game, report](const std::vector<std::string>&) {
+    report(game.pause_in_tray());
+  });
+  toggle("comics", [&game](bool on) { return game.toggle_comics(on); });
+  toggle("achievement", [&game](bool on) { return game.toggle_achievement(on); });
+  toggle("tutorial", [&game](bool on) { return game.toggle_tutorial(on); });
+  console.add("show", "show", [&console, &host, &game](const std::vector<std::string>&) {
+    std::ostream& out = console.out();
+    if (!host.screen()) {
+      out << "no screen\n";
+      return;
+    }
+    screen::dump_tree(out, *host.screen());
+    if (const Scene* s = game.scene()) {
+      out << "level " << state_name(game.state()) << "\n" << describe_scene(*s, game.difficulty(), game.arrows());
+    }
+  });
+}
+
+void check_file(Host&, const std::string& path, const std::string& text, std::vector<runtime::Problem>& problems) {
+  const std::string file = path + ".lua";
+  std::vector<SourceProblem> found;
+  if (path == kTemplatesPath) {
+    found = check_templates_text(text);
+  } else if (is_level_path(path)) {
+    auto number = level_file_number(path);
+    if (!number) {
+      problems.push_back({file, 0, "a level file is levels/Level followed by two digits"});
+      return;
+    }
+    found = check_level_text(text, *number);
+  }
+  for (auto& p : found) problems.push_back({file, p.line, std::move(p.message)});
+}
 
 }  // namespace bowline::game

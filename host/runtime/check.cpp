@@ -73,10 +73,10 @@ std::vector<Problem> check_script(const HostOptions& base, const std::string& pa
   lua::read_file(host.roots().front() + "/" + file, text);
 
   auto before = global_names(L);
-  size_t log_start = host.log_lines().size();
+  size_t start = host.problems().size();
   bool ran = host.run_script(path);
-  for (size_t i = log_start; i < host.log_lines().size(); ++i) {
-    problems.push_back(problem_from_message(file, host.log_lines()[i]));
+  for (size_t i = start; i < host.problems().size(); ++i) {
+    problems.push_back(problem_from_message(file, host.problems()[i]));
   }
   if (!ran) return problems;
 

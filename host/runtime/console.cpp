@@ -3,6 +3,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "host/runtime/services.h"
 #include "host/screen/dump.h"
 
 namespace bowline::runtime {
@@ -93,6 +94,10 @@ int Console::run(std::istream& in) {
     bool go_on = run_line(line);
     if (failed_) ++failures;
     if (!go_on) break;
+    if (host_.services().exit_requested()) {
+      out_ << "the game has ended (exit_game)\n";
+      break;
+    }
   }
   return failures;
 }

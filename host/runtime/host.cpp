@@ -182,6 +182,15 @@ void Host::log_once(const std::string& key, const std::string& line) {
   if (logged_once_.insert(key).second) log(line);
 }
 
+void Host::problem(const std::string& line) {
+  problems_.push_back(line);
+  log(line);
+}
+
+void Host::problem_once(const std::string& key, const std::string& line) {
+  if (logged_once_.insert(key).second) problem(line);
+}
+
 void Host::journal_entry(std::string entry) {
   if (options_.trace && options_.trace_sink) options_.trace_sink(entry);
   journal_.push_back(std::move(entry));
@@ -198,7 +207,7 @@ screen::Control* Host::find_for(const char* operation, const std::string& id) {
   screen::Control* c = find(id);
   if (c == nullptr) {
     std::string where = screen_ ? screen_->table_name : std::string("(no screen)");
-    log_once(std::string(operation) + "\x1f" + where + "\x1f" + id,
+    problem_once(std::string(operation) + "\x1f" + where + "\x1f" + id,
              std::string(operation) + ": no control \"" + id + "\" on " + where + "; ignored");
   }
   return c;
@@ -206,22 +215,22 @@ screen::Control* Host::find_for(const char* operation, const std::string& id) {
 
 bool Host::load_script(const std::string& path) {
   if (!is_safe_script_path(path)) {
-    log("refused script path: " + describe_unsafe_path(path));
+    problem("refused script path: " + describe_unsafe_path(path));
     return false;
   }
   auto file = resolve_script(roots_, path);
   if (!file) {
-    log("no script \"" + path + "\": " + path + ".lua is not under the game root");
+    problem("no script \"" + path + "\": " + path + ".lua is not under the game root");
     return false;
   }
   std::string text;
   if (!lua::read_file(*file, text)) {
-    log("cannot read " + path + ".lua");
+    problem("cannot read " + path + ".lua");
     return false;
   }
   auto result = lua_.load(text, "@" + path + ".lua");
   if (!result) {
-    log("error: " + result.message);
+    problem("error: " + result.message);
     return false;
   }
   return true;
@@ -232,7 +241,7 @@ bool Host::protected_call(int nargs, const std::string& what) {
   auto result = lua_.pcall(nargs, 0);
   --depth_;
   if (!result) {
-    log("error in " + what + ": " + result.message);
+    problem("error in " + what + ": " + result.message);
     if (options_.trace && options_.trace_sink) options_.trace_sink(result.message + "\n" + result.traceback);
   }
   return result.ok;
@@ -247,7 +256,7 @@ bool Host::run_script(const std::string& path) {
 bool Host::run_chunk(const std::string& code, const std::string& chunk_name) {
   auto result = lua_.load(code, chunk_name);
   if (!result) {
-    log("error: " + result.message);
+    problem("error: " + result.message);
     return false;
   }
   bool ok = protected_call(0, chunk_name);
@@ -259,7 +268,7 @@ bool Host::call(const std::string& name, const std::vector<Arg>& args) {
   lua_State* L = lua_.get();
   if (lua_getglobal(L, name.c_str()) != LUA_TFUNCTION) {
     lua_pop(L, 1);
-    log_once("handler\x1f" + name, "no function \"" + name + "\" is defined; call ignored");
+    problem_once("handler\x1f" + name, "no function \"" + name + "\" is defined; call ignored");
     return false;
   }
   for (const auto& a : args) push_arg(L, a);
@@ -302,19 +311,23 @@ bool Host::carry_out(const ScreenRequest& r) {
   std::string table = restart ? (screen_ ? screen_->table_name : std::string()) : r.table;
   const std::string what = restart ? std::string("restart_level") : "fade to " + path + " " + table;
   if (restart && !screen_) {
-    log("restart_level: no screen is on show; ignored");
+    problem("restart_level: no screen is on show; ignored");
     return false;
   }
   bool was_draining = draining_;
   draining_ = true;  // a fade asked for while this one runs waits for it
+  const bool level = path.rfind("levels/", 0) == 0;
+  const bool overlay = level && !restart && !loading_overlay_.empty();
+  if (overlay) log("loading overlay shown");
   auto done = [&](bool ok) {
+    if (overlay) log("loading overlay hidden");
     draining_ = was_draining;
     return ok;
   };
   if (!restart) {
     if (!load_script(path)) return done(false);
     if (!protected_call(0, path + ".lua")) {
-      log(what + " failed; the screen stays as it was");
+      problem(what + " failed; the screen stays as it was");
       return done(false);
     }
   }
@@ -322,13 +335,21 @@ bool Host::carry_out(const ScreenRequest& r) {
   {
     lua::StackGuard guard(L);
     if (lua_getglobal(L, table.c_str()) != LUA_TTABLE) {
-      log(what + ": " + path + ".lua defines no table \"" + table + "\"; the screen stays as it was");
+      problem(what + ": " + path + ".lua defines no table \"" + table + "\"; the screen stays as it was");
       return done(false);
+    }
+    if (!restart) {
+      for (auto& validate : validators_) {
+        if (auto fault = validate(path, table)) {
+          problem(*fault + "; " + what + " refused, the screen stays as it was");
+          return done(false);
+        }
+      }
     }
     try {
       tree = screen::read_screen(L, -1, table);
     } catch (const screen::TreeError& e) {
-      log(what + ": " + path + ".lua: " + e.what() + "; the screen stays as it was");
+      problem(what + ": " + path + ".lua: " + e.what() + "; the screen stays as it was");
       return done(false);
     }
   }
@@ -340,7 +361,7 @@ bool Host::carry_out(const ScreenRequest& r) {
   }
   screen_ = std::move(tree);
   screen_path_ = path;
-  if (path.rfind("levels/", 0) == 0) {
+  if (level) {
     paused_ = false;  // a level is always entered, and restarted, running
     if (!restart) {
       // The level's back and menu keys replace those of the screen before.
@@ -350,6 +371,22 @@ bool Host::carry_out(const ScreenRequest& r) {
   for (auto& hook : screen_hooks_) hook(r);
   if (!restart) call(screen_->on_fade_in);
   return done(true);
+}
+
+bool Host::load_overlay(const std::string& table) {
+  lua_State* L = lua_.get();
+  lua::StackGuard guard(L);
+  if (lua_getglobal(L, table.c_str()) != LUA_TTABLE) {
+    problem("no overlay list \"" + table + "\" is defined");
+    return false;
+  }
+  try {
+    loading_overlay_ = screen::read_control_list(L, -1, table);
+  } catch (const screen::TreeError& e) {
+    problem(std::string("overlay: ") + e.what());
+    return false;
+  }
+  return true;
 }
 
 bool Host::tap(const std::string& id) {

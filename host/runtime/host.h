@@ -122,6 +122,11 @@ class Host {
   void log(const std::string& line);
   // Logs `line` the first time `key` is seen.
   void log_once(const std::string& key, const std::string& line);
+  // Logs a fault of the game's scripts or data (a script error, a refused fade, a missing handler or
+  // control): `bowline check` reports these.
+  void problem(const std::string& line);
+  void problem_once(const std::string& key, const std::string& line);
+  const std::vector<std::string>& problems() const { return problems_; }
   void journal_entry(std::string entry);
   void play_sound(const std::string& name);
 
@@ -138,6 +143,13 @@ class Host {
   void refresh();
   // Run after a new screen's tree is in place, before its on_fade_in (also after a restart).
   void add_screen_hook(std::function<void(const ScreenRequest&)> hook) { screen_hooks_.push_back(std::move(hook)); }
+  // Run on a fade after the new table is read and before its tree is built, in the order added: a
+  // message ("levels/Level07.lua:12: what") refuses the fade and the screen stays as it was.
+  using Validator = std::function<std::optional<std::string>(const std::string& path, const std::string& table)>;
+  void add_validator(Validator validator) { validators_.push_back(std::move(validator)); }
+  // Reads the overlay list `table` (the loading overlay `g_parts`), laid over a level while it loads.
+  bool load_overlay(const std::string& table);
+  const std::vector<std::unique_ptr<screen::Control>>& loading_overlay() const { return loading_overlay_; }
   Services& services() { return *services_; }
   game::Game& game() { return *game_; }
 
@@ -168,8 +180,10 @@ class Host {
   std::vector<std::string> operation_names_;
   std::vector<std::function<void()>> refresh_hooks_;
   std::vector<std::function<void(const ScreenRequest&)>> screen_hooks_;
-  std::vector<std::string> journal_, log_, sounds_;
+  std::vector<Validator> validators_;
+  std::vector<std::string> journal_, log_, sounds_, problems_;
   std::set<std::string> logged_once_;
+  std::vector<std::unique_ptr<screen::Control>> loading_overlay_;
   std::unique_ptr<Services> services_;
   std::unique_ptr<game::Game> game_;
 };

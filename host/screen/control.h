@@ -42,6 +42,7 @@ struct Control {
   std::optional<long long> id_in_cpp;
   std::vector<std::unique_ptr<Control>> children;
   Control* parent = nullptr;
+  Control* next_same_id = nullptr;  // the next control in tree order with this id
 
   // State. Containers start closed (`visible` false), everything else shown, buttons Up.
   bool visible = true;

@@ -12,20 +12,25 @@ namespace {
 
 using lua::StackGuard;
 
-const std::set<std::string> kFonts = {"fontStandart", "fontComics"};
-const std::set<std::string> kAlignments = {"left", "center", "right", "centre"};
-const std::set<std::string> kVerticalAlignments = {"up", "middle"};
+constexpr std::string_view kFonts[] = {"fontStandart", "fontComics"};
+constexpr std::string_view kAlignments[] = {"left", "center", "right", "centre"};
+constexpr std::string_view kVerticalAlignments[] = {"up", "middle"};
+
+template <size_t N>
+bool one_of(const std::string& value, const std::string_view (&allowed)[N]) {
+  for (auto a : allowed) {
+    if (a == value) return true;
+  }
+  return false;
+}
 
 class Reader {
  public:
-  Reader(lua_State* L, std::string table) : L_(L) { path_.push_back(std::move(table)); }
+  Reader(lua_State* L, std::string table) : L_(L), table_(std::move(table)) {}
 
   [[noreturn]] void fail(const std::string& what) const {
-    std::string where;
-    for (size_t i = 0; i < path_.size(); ++i) {
-      if (i) where += " > ";
-      where += path_[i];
-    }
+    std::string where = table_;
+    for (const std::string* id : path_) where += " > " + *id;
     throw TreeError(where + ": " + what);
   }
 
@@ -34,9 +39,9 @@ class Reader {
     index = lua_absindex(L_, index);
     if (!lua_istable(L_, index)) fail(std::string(what) + " must be a list of controls");
     std::vector<std::unique_ptr<Control>> out;
-    lua_Integer n = luaL_len(L_, index);
+    auto n = static_cast<lua_Integer>(lua_rawlen(L_, index));
     for (lua_Integer i = 1; i <= n; ++i) {
-      lua_geti(L_, index, i);
+      lua_rawgeti(L_, index, i);
       if (!lua_istable(L_, -1)) {
         fail(std::string(what) + " entry " + std::to_string(i) + " is a " + luaL_typename(L_, -1) +
              ", not a control table");
@@ -54,12 +59,13 @@ class Reader {
     c->parent = parent;
 
     if (lua_getfield(L_, index, "id") != LUA_TSTRING) {
-      path_.push_back("#" + std::to_string(position));
+      std::string unnamed = "#" + std::to_string(position);
+      path_.push_back(&unnamed);
       fail("id must be a text");
     }
     c->id = lua_tostring(L_, -1);
     lua_pop(L_, 1);
-    path_.push_back(c->id);
+    path_.push_back(&c->id);
 
     // One pass over the record's keys; what each kind needs is checked after it.
     Seen seen;
@@ -84,17 +90,17 @@ class Reader {
         case Key::Sprites: c->sprites = read_sprites(value); break;
         case Key::Font:
           c->font = string_value(value, key);
-          if (!kFonts.count(c->font)) fail("unknown font \"" + c->font + "\"");
+          if (!one_of(c->font, kFonts)) fail("unknown font \"" + c->font + "\"");
           seen.font = true;
           break;
         case Key::Text: c->text = string_value(value, key); c->has_text = true; break;
         case Key::Alignment:
           c->alignment = string_value(value, key);
-          if (!kAlignments.count(c->alignment)) fail("unknown alignment \"" + c->alignment + "\"");
+          if (!one_of(c->alignment, kAlignments)) fail("unknown alignment \"" + c->alignment + "\"");
           break;
         case Key::AlignmentVert:
           c->alignment_vert = string_value(value, key);
-          if (!kVerticalAlignments.count(c->alignment_vert)) {
+          if (!one_of(c->alignment_vert, kVerticalAlignments)) {
             fail("unknown alignment_vert \"" + c->alignment_vert + "\"");
           }
           break;
@@ -186,11 +192,10 @@ class Reader {
 
   Rect read_rect(int index) {
     StackGuard guard(L_);
-    if (!lua_istable(L_, index) || luaL_len(L_, index) != 4) fail("rect needs 4 numbers");
+    if (!lua_istable(L_, index) || lua_rawlen(L_, index) != 4) fail("rect needs 4 numbers");
     std::array<double, 4> v{};
     for (int i = 0; i < 4; ++i) {
-      lua_geti(L_, index, i + 1);
-      if (!lua_isnumber(L_, -1) || lua_type(L_, -1) != LUA_TNUMBER) fail("rect needs 4 numbers");
+      if (lua_rawgeti(L_, index, i + 1) != LUA_TNUMBER) fail("rect needs 4 numbers");
       v[static_cast<size_t>(i)] = lua_tonumber(L_, -1);
       lua_pop(L_, 1);
     }
@@ -202,13 +207,33 @@ class Reader {
     StackGuard guard(L_);
     if (!lua_istable(L_, t)) fail("sprites must be a table of up, over, down, disable, hit");
     Sprites s;
-    std::pair<const char*, std::string*> fields[] = {
+    const std::pair<std::string_view, std::string*> fields[] = {
         {"up", &s.up}, {"over", &s.over}, {"down", &s.down}, {"disable", &s.disable}, {"hit", &s.hit}};
-    for (auto& [key, out] : fields) {
-      if (!lua::get_string_field(L_, t, key, *out)) {
-        fail(std::string("sprites needs all five of up, over, down, disable, hit (\"nill\" for none): ") + key +
+    unsigned found = 0;
+    lua_pushnil(L_);
+    while (lua_next(L_, t) != 0) {
+      size_t len = 0;
+      const char* key = lua_type(L_, -2) == LUA_TSTRING ? lua_tolstring(L_, -2, &len) : "";
+      std::string_view name(key, len);
+      unsigned bit = 1;
+      for (const auto& [field, out] : fields) {
+        if (field == name) {
+          *out = string_value(-1, key);
+          found |= bit;
+          break;
+        }
+        bit <<= 1;
+      }
+      if (bit == 1u << 5) fail("sprites holds only up, over, down, disable, hit, not \"" + std::string(name) + "\"");
+      lua_pop(L_, 1);
+    }
+    unsigned bit = 1;
+    for (const auto& [field, out] : fields) {
+      if (!(found & bit)) {
+        fail("sprites needs all five of up, over, down, disable, hit (\"nill\" for none): " + std::string(field) +
              " is missing");
       }
+      bit <<= 1;
     }
     return s;
   }
@@ -217,9 +242,9 @@ class Reader {
     StackGuard guard(L_);
     if (!lua_istable(L_, index)) fail(std::string(key) + " must be a list of event names");
     std::vector<std::string> out;
-    lua_Integer n = luaL_len(L_, index);
+    auto n = static_cast<lua_Integer>(lua_rawlen(L_, index));
     for (lua_Integer i = 1; i <= n; ++i) {
-      if (lua_geti(L_, index, i) != LUA_TSTRING) fail(std::string(key) + " must be a list of event names");
+      if (lua_rawgeti(L_, index, i) != LUA_TSTRING) fail(std::string(key) + " must be a list of event names");
       out.emplace_back(lua_tostring(L_, -1));
       lua_pop(L_, 1);
     }
@@ -228,20 +253,21 @@ class Reader {
   }
 
   lua_State* L_;
-  std::vector<std::string> path_;
+  std::string table_;
+  std::vector<const std::string*> path_;  // ids of the controls being read, for messages
 };
 
 }  // namespace
 
-const std::vector<Control*>& Tree::find_all(const std::string& id) const {
-  static const std::vector<Control*> none;
-  auto it = by_id_.find(id);
-  return it == by_id_.end() ? none : it->second;
+std::vector<Control*> Tree::find_all(std::string_view id) const {
+  std::vector<Control*> all;
+  for (Control* c = find(id); c != nullptr; c = c->next_same_id) all.push_back(c);
+  return all;
 }
 
-Control* Tree::find(const std::string& id) const {
-  const auto& all = find_all(id);
-  return all.empty() ? nullptr : all.front();
+Control* Tree::find(std::string_view id) const {
+  auto it = by_id_.find(id);
+  return it == by_id_.end() ? nullptr : it->second;
 }
 
 void Tree::for_each(const std::function<void(Control&, int)>& fn) const {
@@ -270,7 +296,15 @@ void Tree::add_overlay(std::vector<std::unique_ptr<Control>> controls) {
 
 void Tree::index() {
   by_id_.clear();
-  for_each([&](Control& c, int) { by_id_[c.id].push_back(&c); });
+  for_each([&](Control& c, int) {
+    c.next_same_id = nullptr;
+    auto [it, first] = by_id_.try_emplace(c.id, &c);
+    if (!first) {
+      Control* tail = it->second;
+      while (tail->next_same_id != nullptr) tail = tail->next_same_id;
+      tail->next_same_id = &c;
+    }
+  });
 }
 
 std::unique_ptr<Tree> read_screen(lua_State* L, int index, const std::string& table_name) {

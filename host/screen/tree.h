@@ -7,6 +7,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -28,8 +29,8 @@ class Tree {
   std::vector<std::unique_ptr<Control>> roots;
 
   // Every control with this id, in tree order; controls that nothing addresses may share an id.
-  const std::vector<Control*>& find_all(const std::string& id) const;
-  Control* find(const std::string& id) const;
+  std::vector<Control*> find_all(std::string_view id) const;
+  Control* find(std::string_view id) const;
 
   // The front-most shown button whose stage rect holds the point, or nullptr.
   Control* button_at(double x, double y) const;
@@ -42,7 +43,9 @@ class Tree {
   void index();
 
  private:
-  std::unordered_map<std::string, std::vector<Control*>> by_id_;
+  // The first control of each id; later ones follow its `next_same_id` chain. Keys view the ids of the
+  // controls, which live as long as the tree.
+  std::unordered_map<std::string_view, Control*> by_id_;
 };
 
 // Reads the screen table at `index` (a ScreenDescription: on_fade_in, on_fade_out, controls).

@@ -71,7 +71,7 @@ std::optional<bool> pair_target(std::string_view pressed_id, std::string_view on
   return std::nullopt;
 }
 
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string in_quotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 }  // namespace
 
@@ -317,7 +317,7 @@ std::optional<int> Store::create_profile(std::string_view name) {
     return std::nullopt;
   }
   if (length > kMaxNameLength) {
-    log("create_new_profile: the name " + quoted(name) + " is longer than " +
+    log("create_new_profile: the name " + in_quotes(name) + " is longer than " +
         std::to_string(kMaxNameLength) + " characters; no profile created");
     return std::nullopt;
   }
@@ -479,7 +479,7 @@ std::vector<Record> Store::records(int limit) const {
 bool Store::set_sound_on(std::string_view pressed_id) {
   const auto on = pair_target(pressed_id, "button_sound_on", "button_sound_off");
   if (!on) {
-    log("set_sound_on: " + quoted(pressed_id) + " is no sound button; nothing changed");
+    log("set_sound_on: " + in_quotes(pressed_id) + " is no sound button; nothing changed");
     return false;
   }
   write_setting(kSound, *on ? "1" : "0");
@@ -490,7 +490,7 @@ bool Store::set_sound_on(std::string_view pressed_id) {
 bool Store::set_vibra_on(std::string_view pressed_id) {
   const auto on = pair_target(pressed_id, "button_vibra_on", "button_vibra_off");
   if (!on) {
-    log("set_vibra_on: " + quoted(pressed_id) + " is no vibration button; nothing changed");
+    log("set_vibra_on: " + in_quotes(pressed_id) + " is no vibration button; nothing changed");
     return false;
   }
   write_setting(kVibra, *on ? "1" : "0");
@@ -502,7 +502,7 @@ bool Store::set_difficulty(std::string_view pressed_id) {
   const auto* found = std::find(std::begin(kDifficultyButtons), std::end(kDifficultyButtons),
                                 pressed_id);
   if (found == std::end(kDifficultyButtons)) {
-    log("set_difficulty: " + quoted(pressed_id) + " is no difficulty button; nothing changed");
+    log("set_difficulty: " + in_quotes(pressed_id) + " is no difficulty button; nothing changed");
     return false;
   }
   const int number = static_cast<int>(found - std::begin(kDifficultyButtons)) + 1;
@@ -515,13 +515,13 @@ bool Store::language_set_active(std::string_view pressed_id) {
   for (const Language& language : kLanguages) {
     if (language.button_id == pressed_id) return set_language_code(language.code);
   }
-  log("language_set_active: " + quoted(pressed_id) + " is no language button; nothing changed");
+  log("language_set_active: " + in_quotes(pressed_id) + " is no language button; nothing changed");
   return false;
 }
 
 bool Store::set_language_code(std::string_view code) {
   if (language_number(code) == 0) {
-    log("language: " + quoted(code) + " is no language of the game; nothing changed");
+    log("language: " + in_quotes(code) + " is no language of the game; nothing changed");
     return false;
   }
   write_setting(kLanguage, code);
@@ -551,13 +551,13 @@ bool NameBuffer::letter_typed(std::string_view letter) {
   const bool key = letter.size() == 1 && ((letter[0] >= '0' && letter[0] <= '9') ||
                                           (letter[0] >= 'A' && letter[0] <= 'Z'));
   if (!key) {
-    if (log_) log_("letter_typed: " + quoted(letter) + " is no key of the keyboard; ignored");
+    if (log_) log_("letter_typed: " + in_quotes(letter) + " is no key of the keyboard; ignored");
     return false;
   }
   if (static_cast<int>(text_.size()) >= kMaxNameLength) {
     if (log_) {
       log_("letter_typed: a name holds at most " + std::to_string(kMaxNameLength) +
-           " characters; " + quoted(letter) + " ignored");
+           " characters; " + in_quotes(letter) + " ignored");
     }
     return false;
   }
