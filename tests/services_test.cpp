@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "host/runtime/services.h"
+#include "tests/fixtures/store/save_files.h"
 #include "tests/fixtures/store/temp_dir.h"
 #include "tests/host_fixture.h"
 
@@ -303,7 +304,8 @@ TEST_F(ServicesTest, SettingsAndProfilesSurviveARestart) {
 TEST_F(ServicesTest, ADamagedSaveFileLeavesTheGameOnAnInMemoryStore) {
   TempDir dir;
   const std::string path = (dir / "save.db").string();
-  fs::copy_file(kStoreFixtures + "/damaged_save.db", path);
+  bowline::test::write_damaged_save(path);
+  const std::string before = bowline::test::read_file(path);
   start({.save_path = path});
   EXPECT_TRUE(store().fell_back());
   EXPECT_TRUE(logged("save file " + path + ": damaged"));
@@ -311,6 +313,5 @@ TEST_F(ServicesTest, ADamagedSaveFileLeavesTheGameOnAnInMemoryStore) {
   ASSERT_TRUE(fade("scripts/screen_language_first", "g_menu_language_first_screen")) << log_text();
   ASSERT_TRUE(tap("button_open_choose_sound_on_screen"));
   EXPECT_EQ(store().profile_count(), 1);
-  std::ifstream a(path, std::ios::binary), b(kStoreFixtures + "/damaged_save.db", std::ios::binary);
-  EXPECT_TRUE(std::equal(std::istreambuf_iterator<char>(a), {}, std::istreambuf_iterator<char>(b), {}));
+  EXPECT_TRUE(bowline::test::read_file(path) == before);
 }

@@ -16,30 +16,14 @@
 
 #include "host/store/store.h"
 #include "host/store/translations.h"
+#include "tests/fixtures/store/save_files.h"
 #include "tests/fixtures/store/temp_dir.h"
 
 namespace fs = std::filesystem;
 using namespace bowline::store;
-using bowline::test::TempDir;
+using namespace bowline::test;
 
 namespace {
-
-std::string read_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Runs SQL on a file with SQLite itself, beside the store.
-void run_sql(const fs::path& path, const std::string& sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-  char* error = nullptr;
-  const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
-  const std::string message = error ? error : "";
-  sqlite3_free(error);
-  sqlite3_close(db);
-  ASSERT_EQ(rc, SQLITE_OK) << message;
-}
 
 class StoreTest : public ::testing::Test {
  protected:
@@ -421,14 +405,9 @@ TEST_F(StoreTest, UnusableFilesAreReportedAndLeftUntouched) {
     std::function<void(const fs::path&)> make;
     std::string reason;
   };
-  const auto copy_fixture = [](const char* fixture) {
-    return [fixture](const fs::path& path) {
-      fs::copy_file(std::string(BOWLINE_FIXTURES "/store/") + fixture, path);
-    };
-  };
   const std::vector<Case> cases = {
-      {"damaged.db", copy_fixture("damaged_save.db"), "damaged"},
-      {"text.db", copy_fixture("not_a_database.db"), "not a database"},
+      {"damaged.db", write_damaged_save, "damaged"},
+      {"text.db", write_text_file, "not a database"},
       {"foreign.db",
        [](const fs::path& path) { run_sql(path, "CREATE TABLE notes (text); INSERT INTO notes VALUES ('x');"); },
        "not a save file of this game"},
