@@ -390,8 +390,11 @@ TEST_F(LocationTest, NextLevelStepSkipsBonusPositionsAndWrapsAtTheLast) {
       {5, 7, "28"},  // position 6 is a bonus position
       {11, 13, "46"},
       {6, 6, ""},    // from a bonus position back to the choice
+      {35, 37, "12"},  // over bonus position 36
+      {47, 49, "49"},  // over bonus position 48
       {48, 48, ""},
       {52, 53, "54"},
+      {53, 55, "55"},  // over bonus position 54
       {89, 91, "91"},
       {93, 94, "52"},
       {94, 1, ""},   // the last: back to position 1, without starting it
@@ -440,7 +443,8 @@ TEST_F(LocationTest, InterstitialRuleOneTakesTheBreakFromPositionThreeOn) {
     EXPECT_EQ(journal_has(kAdBreak), c.ad_break);
     EXPECT_EQ(screen() == "g_lockscreen_screen", c.ad_break);
     EXPECT_EQ(global("ADS_CAN_BE_SHOWN"), c.ad_break ? "0" : std::to_string(c.can_be_shown));
-    EXPECT_EQ(global("current_interstitial_showed_count"), std::to_string(c.shown_count));
+    // The ad kit counts the interstitial it lays over the ad break.
+    EXPECT_EQ(global("current_interstitial_showed_count"), std::to_string(c.shown_count + (c.ad_break ? 1 : 0)));
   }
 }
 

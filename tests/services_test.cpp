@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "host/runtime/ad_kit.h"
 #include "host/runtime/services.h"
 #include "tests/fixtures/store/save_files.h"
 #include "tests/fixtures/store/temp_dir.h"
@@ -267,7 +268,8 @@ TEST_F(ServicesTest, OutsideServicesAreJournaledAndLoggedOnly) {
   EXPECT_TRUE(logged("leaderboard view is not shown here"));
   EXPECT_FALSE(store().rateit_needed());
   EXPECT_TRUE(store().tutorial_hidden("levels/Level00"));
-  host().services().set_sdk_window_opened(true);
+  ASSERT_TRUE(host().fade("levels/Level00", "Level00"));
+  ASSERT_TRUE(host().ads().show_banner());
   lua("sdk = host.is_sdk_window_opened()");
   EXPECT_EQ(global("sdk"), "true");
 }

@@ -10,6 +10,7 @@
 
 #include "host/game/game.h"
 #include "host/render/render.h"
+#include "host/runtime/ad_kit.h"
 #include "host/runtime/check.h"
 #include "host/runtime/console.h"
 #include "host/runtime/host.h"
@@ -152,6 +153,7 @@ int main(int argc, char** argv) {
     }
     bowline::runtime::Console console(host, std::cout);
     bowline::game::add_console_commands(console, host);
+    bowline::runtime::add_ad_commands(console, host);
     int failures = 0;
     if (!script_file.empty()) {
       std::ifstream in(script_file);

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "host/game/game.h"
+#include "host/runtime/ad_kit.h"
 #include "host/runtime/args.h"
 #include "host/runtime/paths.h"
 #include "host/runtime/services.h"
@@ -107,6 +108,7 @@ Host::Host(HostOptions options) : options_(std::move(options)) {
   set_globals();
   register_screen_operations(*this);
   services_ = make_services(*this);
+  ads_ = make_ad_kit(*this);
   game_ = game::make_game(*this);
 }
 
@@ -220,7 +222,7 @@ bool Host::load_script(const std::string& path) {
   }
   auto file = resolve_script(roots_, path);
   if (!file) {
-    problem("no script \"" + path + "\": " + path + ".lua is not under the game root");
+    problem("no script \"" + path + "\": " + path + ".lua does not exist under the game root");
     return false;
   }
   std::string text;

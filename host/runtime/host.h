@@ -22,6 +22,7 @@
 namespace bowline::runtime {
 
 class Services;  // host/runtime/services.h: progress, profiles, settings, outside services
+class AdKit;     // host/runtime/ad_kit.h: the ad kit's windows and the rate-it offer
 class Host;
 }  // namespace bowline::runtime
 
@@ -151,6 +152,7 @@ class Host {
   bool load_overlay(const std::string& table);
   const std::vector<std::unique_ptr<screen::Control>>& loading_overlay() const { return loading_overlay_; }
   Services& services() { return *services_; }
+  AdKit& ads() { return *ads_; }
   game::Game& game() { return *game_; }
 
   // Loads the script `path` ("scripts/x") as text under the chunk name "@scripts/x.lua" and pushes the
@@ -185,6 +187,7 @@ class Host {
   std::set<std::string> logged_once_;
   std::vector<std::unique_ptr<screen::Control>> loading_overlay_;
   std::unique_ptr<Services> services_;
+  std::unique_ptr<AdKit> ads_;
   std::unique_ptr<game::Game> game_;
 };
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "host/runtime/ad_kit.h"
 #include "host/runtime/args.h"
 #include "host/runtime/host.h"
 
@@ -169,7 +170,7 @@ int op_exit_game(Host& host, lua_State*) {
 }
 
 int op_is_sdk_window_opened(Host& host, lua_State* L) {
-  const bool opened = services(host).sdk_window_opened();
+  const bool opened = host.ads().window_open();
   host.log(std::string("is_sdk_window_opened: ") + (opened ? "an" : "no") + " ad window is open");
   return push(L, opened);
 }

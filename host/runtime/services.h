@@ -1,7 +1,7 @@
 // Progress, profiles, settings and the outside services behind the `host` table: the save store, the
 // name being typed, the translations, and what refresh_screen brings in line with them.
 //
-// The outside services (browser, more games, the platform's views, the ad kit, exiting) are stand-ins
+// The outside services (browser, more games, the platform's views, exiting) are stand-ins
 // here: each call is written to the journal and the log and nothing outside the program is run.
 #pragma once
 
@@ -36,9 +36,6 @@ class Services {
   // Set by exit_game: the program ends once the call that asked for it returns.
   bool exit_requested() const { return exit_requested_; }
   void request_exit() { exit_requested_ = true; }
-  // Whether a window of the ad kit lies over the game (is_sdk_window_opened); none ever opens here.
-  bool sdk_window_opened() const { return sdk_window_opened_; }
-  void set_sdk_window_opened(bool opened) { sdk_window_opened_ = opened; }
 
   // Brings the current screen in line with the store: the shown member of each on/off pair, the
   // chosen and the locked buttons, the texts the host writes and every text key's translation.
@@ -58,7 +55,6 @@ class Services {
   store::Translations translations_;
   store::NameBuffer name_buffer_;
   bool exit_requested_ = false;
-  bool sdk_window_opened_ = false;
 };
 
 // Adds the service operations to the host's `host` table and answers the object that keeps their state.

@@ -10,6 +10,22 @@ std::string number(double v) {
   s << v;
   return s.str();
 }
+
+// A text on one line: line breaks and quotes escaped as in a Lua string.
+std::string quoted(const std::string& text) {
+  std::string out = "\"";
+  for (char c : text) {
+    if (c == '\n') {
+      out += "\\n";
+    } else if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
+}
 }  // namespace
 
 void describe_control(std::ostream& out, const Control& c) {
@@ -26,7 +42,7 @@ void describe_control(std::ostream& out, const Control& c) {
   if (c.kind == Kind::Button) out << " " << state_name(c.state);
   std::string sprite = c.current_sprite();
   if (!sprite.empty() && sprite != "nill" && c.kind == Kind::Image) out << " sprite=" << sprite;
-  if (c.has_text || c.host_text) out << " text=\"" << c.current_text() << "\"";
+  if (c.has_text || c.host_text) out << " text=" << quoted(c.current_text());
   if (!c.shown() && c.self_shown()) out << " (inside a hidden container)";
 }
 

@@ -1,0 +1,106 @@
+// The program `bowline` itself, run as a person runs it: the README's command on a new save, and a
+// road through a level and the next one, written in the command language.
+#include <gtest/gtest.h>
+#include <stdio.h>
+#include <sys/wait.h>
+
+#include <fstream>
+#include <string>
+
+#include "host/store/store.h"
+#include "tests/fixtures/store/temp_dir.h"
+#include "tests/host_fixture.h"
+
+namespace {
+
+using bowline::test::TempDir;
+
+struct ProgramRun {
+  int status = -1;
+  std::string out;
+};
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  // `bowline play ARGS` in the game root with `commands` on stdin and the save under the temporary
+  // folder's XDG_DATA_HOME, so that the default save file is a new one.
+  ProgramRun play(const std::string& args, const std::string& commands) {
+    const auto script = dir_ / "commands.txt";
+    std::ofstream(script) << commands;
+    const std::string command = "cd '" + bowline::test::kGameRoot + "' && XDG_DATA_HOME='" + (dir_ / "data").string() +
+                                "' '" BOWLINE_EXE "' play " + args + " < '" + script.string() + "' 2>&1";
+    ProgramRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return run;
+    char buffer[4096];
+    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
+    run.status = pclose(pipe);
+    return run;
+  }
+  std::string save_path() { return (dir_ / "data" / "bowline" / "save.db").string(); }
+
+  TempDir dir_;
+};
+
+// The position of the first line of `out` holding `what`, searched from `from`; npos when none.
+size_t after(const std::string& out, const std::string& what, size_t from = 0) {
+  size_t at = out.find(what, from);
+  return at == std::string::npos ? at : at + what.size();
+}
+
+TEST_F(ProgramTest, TheReadmeCommandOnANewSaveReachesTheMainMenuAndALevel) {
+  const ProgramRun run = play("", "tap button_open_choose_sound_on_screen\nshow\ntap play_button\ntap Level00\n"
+                           "wait 3000\nshow\nquit\n");
+  ASSERT_EQ(run.status, 0) << run.out;
+  size_t at = after(run.out, "first run: g_menu_language_first_screen");
+  ASSERT_NE(at, std::string::npos) << run.out;
+  at = after(run.out, "screen g_main_menu_screen", at);
+  ASSERT_NE(at, std::string::npos) << run.out;
+  at = after(run.out, "screen Level00", at);
+  ASSERT_NE(at, std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("level running", at), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("arrows dealt 10", at), std::string::npos) << run.out;
+  // The save keeps the profile the first run made.
+  bowline::store::Store store(save_path());
+  EXPECT_EQ(store.profile_count(), 1);
+}
+
+TEST_F(ProgramTest, ARoadThroughTheLevelChoiceAWinTheNextLevelALossAndAReplay) {
+  {
+    // A player who has come as far as play position 33 (level file 10).
+    bowline::store::Store store(save_path());
+    store.create_profile("ANNA");
+    for (int position = 1; position < 33; ++position) store.record_win(position, 1, 100);
+  }
+  const ProgramRun run = play("--no-splash",
+                       "tap play_button\n"
+                       "tap Level32\nwait 3000\nshow\n"
+                       "win 900 3\ntap button_dialog_level_status_next_level\nwait 3000\nshow\n"
+                       "lose 2\nshow\ntap button_dialog_level_status_next_level\n"
+                       "tap button_dialog_level_status_replay\nshow\n"
+                       "lose 2\ntap button_dialog_level_status_menu\nshow\nquit\n");
+  // One command fails on purpose: the disabled next-level button after a loss takes no tap.
+  EXPECT_EQ(WEXITSTATUS(run.status), 1) << run.out;
+  size_t at = after(run.out, "screen Level10");
+  ASSERT_NE(at, std::string::npos) << run.out;
+  at = after(run.out, "screen Level13", at);  // position 34
+  ASSERT_NE(at, std::string::npos) << run.out;
+  at = after(run.out, "screen Level13", at);  // shown after the loss
+  at = after(run.out, "button \"button_dialog_level_status_next_level\"", at);
+  ASSERT_NE(at, std::string::npos) << run.out;
+  EXPECT_EQ(run.out.substr(at, run.out.find('\n', at) - at), " {390, 360, 100, 100} shown Disable") << run.out;
+  at = after(run.out, "no shown button \"button_dialog_level_status_next_level\" in state Up", at);
+  ASSERT_NE(at, std::string::npos) << run.out;
+  at = after(run.out, "level running", at);  // the replay
+  ASSERT_NE(at, std::string::npos) << run.out;
+  at = after(run.out, "screen g_menu_choose_level_screen", at);
+  ASSERT_NE(at, std::string::npos) << run.out;
+
+  bowline::store::Store store(save_path());
+  EXPECT_EQ(store.get_stars_taken(33), 3);
+  EXPECT_EQ(store.get_points_for_level(33), 900);
+  EXPECT_EQ(store.get_points_for_level(34), 0);
+  EXPECT_EQ(store.get_last_available_level(), 34);
+}
+
+}  // namespace
