@@ -34,12 +34,14 @@ class Reader {
     throw TreeError(where + ": " + what);
   }
 
+  // The readers below leave the stack as they found it; when one fails, this guard restores it.
   std::vector<std::unique_ptr<Control>> read_list(int index, const char* what, Control* parent) {
     StackGuard guard(L_);
     index = lua_absindex(L_, index);
     if (!lua_istable(L_, index)) fail(std::string(what) + " must be a list of controls");
     std::vector<std::unique_ptr<Control>> out;
     auto n = static_cast<lua_Integer>(lua_rawlen(L_, index));
+    out.reserve(static_cast<size_t>(n));
     for (lua_Integer i = 1; i <= n; ++i) {
       lua_rawgeti(L_, index, i);
       if (!lua_istable(L_, -1)) {
@@ -54,7 +56,6 @@ class Reader {
 
  private:
   std::unique_ptr<Control> read_control(int index, Control* parent, lua_Integer position) {
-    StackGuard guard(L_);
     auto c = std::make_unique<Control>();
     c->parent = parent;
 
@@ -119,7 +120,7 @@ class Reader {
     }
 
     if (!seen.kind) fail("kind must be a text");
-    const std::string kind = kind_name(c->kind);
+    const char* kind = kind_name(c->kind);
     if (c->kind == Kind::PostRender) {
       if (seen.rect || seen.sprite || c->sprites || c->has_text || seen.children || seen.click) {
         fail("a post_render control takes only id and kind");
@@ -135,7 +136,7 @@ class Reader {
     bool container = is_container(c->kind);
     if (container) {
       if (c->show_events.empty() || c->hide_events.empty()) {
-        fail("a " + kind + " needs on_show_event and on_hide_event");
+        fail(std::string("a ") + kind + " needs on_show_event and on_hide_event");
       }
       c->visible = false;
     } else if (seen.events) {
@@ -145,12 +146,12 @@ class Reader {
       fail("only a button or image takes id_in_cpp");
     }
     if (seen.children) {
-      if (c->kind == Kind::Label || c->kind == Kind::PostRender) fail("a " + kind + " holds no controls");
+      if (c->kind == Kind::Label || c->kind == Kind::PostRender) fail(std::string("a ") + kind + " holds no controls");
       lua_getfield(L_, index, "controls");
       c->children = read_list(-1, "controls", c.get());
       lua_pop(L_, 1);
     } else if (container) {
-      fail("a " + kind + " needs controls");
+      fail(std::string("a ") + kind + " needs controls");
     }
 
     path_.pop_back();
@@ -165,17 +166,25 @@ class Reader {
     bool kind = false, rect = false, sprite = false, font = false, click = false, events = false, children = false;
   };
 
+  // Told apart by length and one letter first, so that a key costs one compare.
   static Key key_of(std::string_view key) {
-    static constexpr std::pair<std::string_view, Key> keys[] = {
-        {"id", Key::Id}, {"kind", Key::Kind}, {"rect", Key::Rect}, {"sprite", Key::Sprite},
-        {"sprites", Key::Sprites}, {"font", Key::Font}, {"text", Key::Text}, {"alignment", Key::Alignment},
-        {"alignment_vert", Key::AlignmentVert}, {"on_click", Key::OnClick}, {"on_click_snd", Key::OnClickSnd},
-        {"on_show_event", Key::OnShowEvent}, {"on_hide_event", Key::OnHideEvent}, {"id_in_cpp", Key::IdInCpp},
-        {"controls", Key::Controls}};
-    for (const auto& [name, k] : keys) {
-      if (name == key) return k;
+    auto is = [key](std::string_view name, Key k) { return key == name ? k : Key::Unknown; };
+    switch (key.size()) {
+      case 2: return is("id", Key::Id);
+      case 4:
+        if (key[0] == 'k') return is("kind", Key::Kind);
+        if (key[0] == 'r') return is("rect", Key::Rect);
+        if (key[0] == 'f') return is("font", Key::Font);
+        return is("text", Key::Text);
+      case 6: return is("sprite", Key::Sprite);
+      case 7: return is("sprites", Key::Sprites);
+      case 8: return key[0] == 'o' ? is("on_click", Key::OnClick) : is("controls", Key::Controls);
+      case 9: return key[0] == 'a' ? is("alignment", Key::Alignment) : is("id_in_cpp", Key::IdInCpp);
+      case 12: return is("on_click_snd", Key::OnClickSnd);
+      case 13: return key[3] == 's' ? is("on_show_event", Key::OnShowEvent) : is("on_hide_event", Key::OnHideEvent);
+      case 14: return is("alignment_vert", Key::AlignmentVert);
+      default: return Key::Unknown;
     }
-    return Key::Unknown;
   }
 
   std::string string_value(int index, const char* key) {
@@ -187,11 +196,7 @@ class Reader {
     return std::string(text, len);
   }
 
-
-
-
   Rect read_rect(int index) {
-    StackGuard guard(L_);
     if (!lua_istable(L_, index) || lua_rawlen(L_, index) != 4) fail("rect needs 4 numbers");
     std::array<double, 4> v{};
     for (int i = 0; i < 4; ++i) {
@@ -204,7 +209,6 @@ class Reader {
   }
 
   Sprites read_sprites(int t) {
-    StackGuard guard(L_);
     if (!lua_istable(L_, t)) fail("sprites must be a table of up, over, down, disable, hit");
     Sprites s;
     const std::pair<std::string_view, std::string*> fields[] = {
@@ -239,7 +243,6 @@ class Reader {
   }
 
   std::vector<std::string> read_events(int index, const char* key) {
-    StackGuard guard(L_);
     if (!lua_istable(L_, index)) fail(std::string(key) + " must be a list of event names");
     std::vector<std::string> out;
     auto n = static_cast<lua_Integer>(lua_rawlen(L_, index));
@@ -296,15 +299,22 @@ void Tree::add_overlay(std::vector<std::unique_ptr<Control>> controls) {
 
 void Tree::index() {
   by_id_.clear();
-  for_each([&](Control& c, int) {
-    c.next_same_id = nullptr;
-    auto [it, first] = by_id_.try_emplace(c.id, &c);
-    if (!first) {
-      Control* tail = it->second;
-      while (tail->next_same_id != nullptr) tail = tail->next_same_id;
-      tail->next_same_id = &c;
+  // The last control of each id so far, so that a repeated id is chained on in tree order at once.
+  std::unordered_map<std::string_view, Control*> last;
+  auto add = [&](auto& self, const std::vector<std::unique_ptr<Control>>& list) -> void {
+    for (const auto& c : list) {
+      c->next_same_id = nullptr;
+      auto [it, first] = by_id_.try_emplace(c->id, c.get());
+      if (!first) {
+        auto [tail, none] = last.try_emplace(c->id, it->second);
+        (void)none;
+        tail->second->next_same_id = c.get();
+        tail->second = c.get();
+      }
+      self(self, c->children);
     }
-  });
+  };
+  add(add, roots);
 }
 
 std::unique_ptr<Tree> read_screen(lua_State* L, int index, const std::string& table_name) {
