@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "host/render/glyphs.h"
+#include "host/render/style.h"
 
 namespace bowline::render {
 namespace {
@@ -32,17 +33,40 @@ bool overlap(const screen::Rect& a, const screen::Rect& b) {
 
 }  // namespace
 
+Point CaptionLayout::inside(Point p, double width, double height) const {
+  auto keep = [](double at, double size, double from, double span) {
+    return size >= span ? from : std::clamp(at, from, from + span - size);
+  };
+  return {keep(p.x, width, bounds_.x, bounds_.w), keep(p.y, height, bounds_.y, bounds_.h)};
+}
+
 Point CaptionLayout::place(Point wanted, double width, double height) {
-  constexpr int kTries = 6;
-  for (int i = 0; i < kTries; ++i) {
-    screen::Rect r{wanted.x, wanted.y + i * height, width, height};
+  constexpr int kReach = 8;  // lines up or down
+  for (int i = 0; i <= 2 * kReach; ++i) {
+    int lines = (i + 1) / 2 * (i % 2 == 1 ? 1 : -1);  // 0, 1, -1, 2, -2, ...
+    Point at = inside({wanted.x, wanted.y + lines * height}, width, height);
+    screen::Rect r{at.x, at.y, width, height};
     if (std::none_of(taken_.begin(), taken_.end(), [&](const screen::Rect& t) { return overlap(r, t); })) {
       taken_.push_back(r);
-      return {r.x, r.y};
+      return at;
     }
   }
-  taken_.push_back({wanted.x, wanted.y, width, height});
-  return wanted;
+  Point at = inside(wanted, width, height);
+  taken_.push_back({at.x, at.y, width, height});
+  return at;
+}
+
+void CaptionLayout::add(Point at, std::string text, Colour colour, double area) {
+  requests_.push_back({at, std::move(text), colour, area});
+}
+
+void CaptionLayout::draw(Canvas& canvas) {
+  std::stable_sort(requests_.begin(), requests_.end(),
+                   [](const Request& a, const Request& b) { return a.area < b.area; });
+  for (const Request& r : requests_) {
+    canvas.caption(place(r.at, Canvas::text_width(r.text), Canvas::text_height()), r.text, r.colour);
+  }
+  requests_.clear();
 }
 
 Canvas::Canvas(double width, double height, Point origin, double scale)
@@ -132,6 +156,11 @@ void Canvas::text(Point at, std::string_view s, Colour c, double size) {
   set_colour(c);
   cairo_fill(cr_);
   cairo_restore(cr_);
+}
+
+void Canvas::caption(Point at, std::string_view s, Colour c) {
+  fill({at.x - 1, at.y - 1, text_width(s) + 1, text_height() + 1}, style::kCaptionBacking.with_alpha(c.a));
+  text(at, s, c);
 }
 
 double Canvas::text_width(std::string_view s, double size) {

@@ -21,14 +21,36 @@ struct Point {
   double x = 0, y = 0;
 };
 
-// Places captions so that they do not cover each other: a caption whose place is taken moves down a
-// line at a time, a few lines at the most.
+class Canvas;
+
+// Lays out captions so that they neither cover each other nor the texts reserved for, and stay inside
+// the picture. Captions are collected first and placed at `draw`, those of the smallest things first,
+// so that a bolt keeps its caption beside it and a backdrop's moves. A caption whose place is taken
+// moves a line down, then up, then two lines, and so on up to eight lines; where every place is
+// taken it keeps the one it asked for.
 class CaptionLayout {
  public:
-  Point place(Point wanted, double width, double height);
+  explicit CaptionLayout(const screen::Rect& bounds) : bounds_(bounds) {}
+  // Space that no caption may cover (a label's text).
+  void reserve(const screen::Rect& r) { taken_.push_back(r); }
+  // A caption wanted at `at` for a thing of area `area`.
+  void add(Point at, std::string text, Colour colour, double area);
+  // Places and draws every caption added.
+  void draw(Canvas& canvas);
 
  private:
+  struct Request {
+    Point at;
+    std::string text;
+    Colour colour;
+    double area;
+  };
+  Point place(Point wanted, double width, double height);
+  Point inside(Point p, double width, double height) const;
+
+  screen::Rect bounds_;
   std::vector<screen::Rect> taken_;
+  std::vector<Request> requests_;
 };
 
 class Canvas {
@@ -53,6 +75,8 @@ class Canvas {
   void line(Point a, Point b, Colour c, double line = 1, bool dashed = false);
   // Text in the built-in font with its cell's top-left corner at `at`; `size` font pixels per logical pixel.
   void text(Point at, std::string_view s, Colour c, double size = 1);
+  // A caption: text on a pale backing, so that it stays legible over the lines it crosses.
+  void caption(Point at, std::string_view s, Colour c);
   static double text_width(std::string_view s, double size = 1);
   static double text_height(double size = 1);
   // Keeps what follows inside `r` until pop_clip.

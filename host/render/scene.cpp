@@ -419,25 +419,29 @@ void draw_scene(Canvas& canvas, const Scene& scene, const Templates& templates, 
   for (Point p : scene.hints) draw_hint(canvas, p);
 
   // Captions last, so that no picture covers them.
-  CaptionLayout layout;
-  auto caption = [&](Point at, const std::string& text) {
-    canvas.text(layout.place(at, Canvas::text_width(text), Canvas::text_height()), text,
-                style::kCaption.with_alpha(0.85));
+  CaptionLayout layout(bounds);
+  // Points (hangers, the bow, hints) have no area: theirs are placed first.
+  auto caption = [&](Point at, const std::string& text, double area = 0) {
+    layout.add(at, text, style::kCaption.with_alpha(0.85), area);
   };
   for (const Item& item : items) {
     if (item.hanger) {
       Point at = scene.hangers[item.index].position;
-      caption({at.x + 4, at.y - Canvas::text_height()}, "HangerPoint");
+      caption({at.x + 4, at.y + 1}, "HangerPoint");
       continue;
     }
     const SceneRecord& r = scene.records[item.index];
     Placed p = place(r, sizes);
+    double w = Canvas::text_width(r.id), h = Canvas::text_height();
+    // Inside the box's top-left corner; beside a box too small to hold it; on a turned box's centre.
     Point at{p.box.x + 2, p.box.y + 2};
-    if (p.rotation != 0) at = {p.centre().x - Canvas::text_width(r.id) / 2, p.centre().y - Canvas::text_height() / 2};
-    caption(at, r.id);
+    if (p.box.w < w + 4 || p.box.h < h + 4) at = {p.box.x + p.box.w + 2, p.box.y};
+    if (p.rotation != 0) at = {p.centre().x - w / 2, p.centre().y - h / 2};
+    caption(at, r.id, p.box.w * p.box.h);
   }
   for (const auto& b : scene.bows) caption({b.position.x + 6, b.position.y + 4}, "BowPoint");
   for (Point p : scene.hints) caption({p.x + kHintRadius + 3, p.y + 2}, "HintPoint");
+  layout.draw(canvas);
 
   if (margins.w > 0 || margins.h > 0) {
     canvas.frame(device_rect(margins), style::kDeviceOutline, 1, true);

@@ -1,5 +1,8 @@
 #include "host/render/screen_picture.h"
 
+#include <optional>
+#include <vector>
+
 #include "host/render/style.h"
 
 namespace bowline::render {
@@ -19,10 +22,15 @@ Colour button_colour(int state) {
 
 bool has_picture(const std::string& sprite) { return !sprite.empty() && sprite != "nill"; }
 
+// The text a control carries in the picture: its declared text (a translation's key, or a text shown
+// unchanged), else the one the host wrote into it.
+const std::string& carried_text(const Control& c) { return c.has_text && !c.text.empty() ? c.text : c.current_text(); }
+
 // A text placed in `r` by a control's alignments ("centre" read as "center"; left and up by default).
-void place_text(Canvas& canvas, const screen::Rect& r, const Control& c, Colour colour) {
-  const std::string& text = c.current_text();
-  if (text.empty()) return;
+// Answers where it went, so that no caption covers it.
+std::optional<screen::Rect> place_text(Canvas& canvas, const screen::Rect& r, const Control& c, Colour colour) {
+  const std::string& text = carried_text(c);
+  if (text.empty()) return std::nullopt;
   double w = Canvas::text_width(text), h = Canvas::text_height();
   // Left and up: below the id caption, where the rect has room for both.
   double x = r.x + 2, y = r.h >= 2 * h + 4 ? r.y + h + 3 : r.y + 2;
@@ -32,10 +40,18 @@ void place_text(Canvas& canvas, const screen::Rect& r, const Control& c, Colour 
   canvas.push_clip(r);
   canvas.text({x, y}, text, colour);
   canvas.pop_clip();
+  return screen::Rect{x, y, w, h};
 }
 
-void draw_control(Canvas& canvas, CaptionLayout& captions, const Control& c, double alpha) {
-  if (c.kind == Kind::PostRender) return;
+// A control drawn in the first pass, captioned in the second.
+struct Drawn {
+  const Control* control;
+  screen::Rect rect;
+  double line;
+  double alpha;
+};
+
+Drawn draw_control(Canvas& canvas, CaptionLayout& captions, const Control& c, double alpha) {
   screen::Rect r = c.stage_rect();
   bool faint = alpha < 1;
   Colour colour;
@@ -64,9 +80,10 @@ void draw_control(Canvas& canvas, CaptionLayout& captions, const Control& c, dou
   colour = colour.with_alpha(alpha);
   if (fill) canvas.fill(r, colour.with_alpha(style::kFillAlpha));
   canvas.frame(r, colour, line, dashed);
-  if (c.kind == Kind::Label || (c.kind == Kind::Button && c.has_text)) place_text(canvas, r, c, colour);
-  Point at = captions.place({r.x + line + 1, r.y + line + 1}, Canvas::text_width(c.id), Canvas::text_height());
-  canvas.text(at, c.id, style::kCaption.with_alpha(alpha * 0.8));
+  if (c.kind == Kind::Label || (c.kind == Kind::Button && c.has_text)) {
+    if (auto text = place_text(canvas, r, c, colour)) captions.reserve(*text);
+  }
+  return {&c, r, line, alpha};
 }
 
 }  // namespace
@@ -79,14 +96,22 @@ Canvas device_canvas(Margins margins, double scale) {
 void draw_screen(Canvas& canvas, const screen::Tree& tree, Margins margins, bool hidden) {
   canvas.fill(device_rect(margins), style::kMargin);
   canvas.fill({0, 0, kStageWidth, kStageHeight}, style::kStage);
-  CaptionLayout captions;
+  CaptionLayout captions(device_rect(margins));
+  std::vector<Drawn> drawn;
   tree.for_each([&](const Control& c, int) {
+    if (c.kind == Kind::PostRender) return;
     if (c.shown()) {
-      draw_control(canvas, captions, c, 1);
+      drawn.push_back(draw_control(canvas, captions, c, 1));
     } else if (hidden) {
-      draw_control(canvas, captions, c, style::kHiddenAlpha);
+      drawn.push_back(draw_control(canvas, captions, c, style::kHiddenAlpha));
     }
   });
+  // Captions after every control, so that no control drawn later covers them; the stage outline over all.
+  for (const Drawn& d : drawn) {
+    captions.add({d.rect.x + d.line + 1, d.rect.y + d.line + 1}, d.control->id,
+                 style::kCaption.with_alpha(d.alpha * 0.8), d.rect.w * d.rect.h);
+  }
+  captions.draw(canvas);
   canvas.frame({0, 0, kStageWidth, kStageHeight}, style::kStageOutline);
 }
 

@@ -10,6 +10,7 @@ inline constexpr Colour kStage{0.97, 0.97, 0.95};       // the stage (screens); 
 inline constexpr Colour kStageOutline{0.85, 0.05, 0.55};
 inline constexpr Colour kDeviceOutline{0.35, 0.35, 0.40};
 inline constexpr Colour kCaption{0.10, 0.10, 0.12};
+inline constexpr Colour kCaptionBacking{0.98, 0.98, 0.96, 0.60};
 
 // Screens.
 inline constexpr Colour kImage{0.20, 0.40, 0.70};
