@@ -41,7 +41,7 @@ Level04 = {
 		{id = "Screw", flash_type = 18, kind = "image", sprite = "Screw_spr", position = {338.65, 124.35}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 27},
 		{id = "HangpostStick", flash_type = 1, kind = "image", sprite = "HangpostStick_spr", position = {297.0, 165.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 25},
 		{id = "RopeRings", flash_type = 18, kind = "image", sprite = "RopeRings_spr", position = {337.0, 163.2}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 31},
-		{id = "InvertedVultureHere", flash_type = 4, kind = "animation", animation = "InvertedVultureHere_ani", position = {316.65, 78.35}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 32},
+		{id = "InvertedVultureHere", flash_type = 4, kind = "animation", animation = "InvertedVultureHere_ani", position = {316.65, 82.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 32},
 		{id = "ArrowGhost1", flash_type = 13, speed = 0, charge = 0, kind = "animation", animation = "ArrowGhost1_ani", position = {395.0, 90.0}, scale = 1.0, rotation = -69.0, hotspot = {0.0, 0.0}, layer = 28},
 		{id = "PointsGhost500", flash_type = 11, kind = "animation", animation = "PointsGhost500_ani", position = {415.0, 395.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 29},
 		{id = "PointsGhost1000", flash_type = 11, kind = "animation", animation = "PointsGhost1000_ani", position = {515.0, 395.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 30},

@@ -21,7 +21,7 @@ Level05 = {
 	},
 	hanger_points = {},
 	shooting_points = {
-		{id = "BowPoint", flash_type = 9, kind = "shooting_point", position = {142.5, 236.0}, rotation = 90.0},
+		{id = "BowPoint", flash_type = 9, kind = "shooting_point", position = {142.5, 262.0}, rotation = 90.0},
 	},
 	hint_points = {},
 	controls = {

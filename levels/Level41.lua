@@ -27,7 +27,7 @@ Level41 = {
 		{id = "Stone0", flash_type = 1, kind = "image", sprite = "Stone0_spr", position = {279.0, 150.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 31},
 		{id = "Stone3", flash_type = 1, kind = "image", sprite = "Stone3_spr", position = {313.5, 150.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 31},
 		{id = "flower_2", flash_type = 26, kind = "animation", animation = "flower_2_ani", position = {252.0, 116.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 33},
-		{id = "flower_3", flash_type = 26, kind = "animation", animation = "flower_3_ani", position = {290.0, 110.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 34},
+		{id = "flower_3", flash_type = 26, kind = "animation", animation = "flower_3_ani", position = {290.0, 115.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 34},
 	},
 	hanger_points = {},
 	shooting_points = {

@@ -37,7 +37,7 @@ std::string ReadFile(const fs::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Runs `lua5.4 SCRIPT OUT_DIR` without a shell, its standard output discarded. Returns the exit
+// Runs `lua5.4 SCRIPT OUT_DIR` without a shell, its standard output and error discarded. Returns the exit
 // status, or -1 when the interpreter could not be started or did not exit normally.
 int RunScript(const fs::path& out_dir) {
   std::string lua = "lua5.4";
@@ -48,6 +48,7 @@ int RunScript(const fs::path& out_dir) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   pid_t pid = 0;
   int spawned = posix_spawnp(&pid, lua.c_str(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);

@@ -189,7 +189,7 @@ local function stone_run(ids, x, y, dx, dy)
 	return list
 end
 
-local STONE_STEP = 34.5
+local STONE_STEP = 34.5 -- stones lie side by side and stack this far apart
 
 ---------------------------------------------------------------------------------------------------
 -- Cloud bonus levels: the sky over the BonusGameBack strip with Smog beneath it, all ten clouds, no
@@ -247,6 +247,7 @@ end
 
 local TILE_X = { -260.0, 700.0, 1660.0 }
 local GROUND_LINE = 443.0
+local STONE_ON_GROUND = GROUND_LINE - STONE_STEP -- a stone standing on the ground line
 
 -- One record per tile; y and layer are a value for all three or one per tile.
 local function tiles(id, xs, y, layer)
@@ -322,17 +323,18 @@ end
 
 local LEVELS = {
 	-- The first bonus level: its own clouds and the bow alone in mid-air.
-	[5] = cloud_bonus(FIRST_CLOUDS, {}, bow_point(142.5, 236.0, 90.0)),
+	[5] = cloud_bonus(FIRST_CLOUDS, {}, bow_point(142.5, 262.0, 90.0)),
 
-	-- A hangpost on its base in the right third of the stage, the bow at the far right. The LongBack
-	-- tiles lie at layer 0, the second and third a little lower than the first.
+	-- A hangpost on its base in the middle of the stage, its base clear of the flower_4 right of it, the
+	-- bow at the far right. The LongBack tiles lie at layer 0, the second and third a little lower than
+	-- the first.
 	[11] = wide_bonus({
 		long_back = { y = { 329.0, 329.15, 329.15 }, layer = 0 },
 		ground = { layer = 1 },
-		gallows = { x = 440.0, reach = "right", posts = 1, base_y = 404.5,
+		gallows = { x = 400.0, reach = "right", posts = 1, base_y = 404.5,
 			layers = { base = 3, brace = 4, post = 5, hanger = 6, beam = 7, screw = 8, ring = 31 } },
 		planting = { { 0.0, 10 }, { 0.0, 11 }, { 0.0, 12 }, { 0.0, 13 } },
-		bow = bow_point(1419.75, 413.35, -75.0),
+		bow = bow_point(1379.75, 413.35, -75.0), -- 916.35 right of and 108.95 below the hanger
 	}),
 
 	-- A column of eight Stone1 right of the middle, the bow by its top.
@@ -350,8 +352,8 @@ local LEVELS = {
 			layers = { brace = 5, post = 6, hanger = 7, beam = 8, screw = 9, ring = 31 } },
 		planting = { { 1.2, 12 }, { -0.85, 13 }, { 2.05, 14 }, { -1.5, 15 } },
 		scene = append(
-			append(stone_run({ "Stone1", "Stone3", "Stone0", "Stone2" }, 1010.0, 409.0, 0, -34.4),
-				stone_run({ "Stone2", "Stone0" }, 1442.5, 409.0, 0, -34.4)),
+			append(stone_run({ "Stone1", "Stone3", "Stone0", "Stone2" }, 1010.0, STONE_ON_GROUND, 0, -STONE_STEP),
+				stone_run({ "Stone2", "Stone0" }, 1442.5, STONE_ON_GROUND, 0, -STONE_STEP)),
 			{ entity("Herb", 1238.4, 425.5, 16) }),
 		bow = bow_point(400.0, 350.0, 90.0),
 	}),
@@ -380,7 +382,7 @@ local LEVELS = {
 	[41] = cloud_bonus(TEN_CLOUDS,
 		append(stone_gallows(210.0, 150.0), {
 			entity("flower_2", 252.0, 116.0, 33),
-			entity("flower_3", 290.0, 110.0, 34),
+			entity("flower_3", 290.0, 115.0, 34),
 		}),
 		bow_point(300.0, 352.0, -70.0)),
 

@@ -1,8 +1,10 @@
 #include "host/game/format.h"
 
 #include <algorithm>
-#include <initializer_list>
+#include <array>
 #include <set>
+#include <span>
+#include <unordered_map>
 
 namespace bowline::game {
 namespace {
@@ -60,11 +62,34 @@ bool is_arrow_ghost(std::string_view id) { return id.rfind("ArrowGhost", 0) == 0
 
 std::string quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
-std::string join(const std::vector<std::string_view>& names) {
+using Keys = std::span<const std::string_view>;
+
+std::string join(Keys names) {
   std::string out;
   for (size_t i = 0; i < names.size(); ++i) out += (i ? ", " : "") + std::string(names[i]);
   return out;
 }
+
+// Names the table a problem is found in ("graphics_entities record 3 (Stone1)"). It is spelled out only
+// when there is a problem to report: a sound file costs no text.
+struct What {
+  What(std::string_view table) : name(table) {}  // NOLINT: a plain name stands for itself
+  What(std::string_view list, size_t place, std::string_view record_id) : name(list), record(place), id(record_id) {}
+  What(const std::string& table) : name(table) {}  // NOLINT
+
+  std::string str() const {
+    std::string out(name);
+    if (record > 0) out += " record " + std::to_string(record);
+    if (!id.empty()) out += " (" + std::string(id) + ")";
+    return out;
+  }
+
+  std::string_view name;
+  size_t record = 0;  // 1-based place in its list; 0 for a table that stands alone
+  std::string_view id;
+};
+
+std::string operator+(const What& what, std::string_view more) { return what.str() + std::string(more); }
 
 // The checks shared by the level files and the templates module.
 class Checker {
@@ -77,7 +102,12 @@ class Checker {
 
   // The fields of `table` are exactly `keys`, each once, named, in this order. Answers whether every
   // key is there (so that the values can be checked).
-  bool keys(const Node& table, const std::vector<std::string_view>& expected, const std::string& what) {
+  bool keys(const Node& table, Keys expected, const What& what) {
+    if (table.count == expected.size()) {  // as a sound file has them: every key once, in order
+      size_t i = 0;
+      for (const auto* f = src_.begin(table); f != src_.end(table) && f->key == expected[i]; ++f) ++i;
+      if (i == expected.size()) return true;
+    }
     bool complete = true;
     std::vector<std::string_view> order;  // the expected keys as written
     std::set<std::string_view> seen;
@@ -112,7 +142,7 @@ class Checker {
     return complete;
   }
 
-  const Node* text(const Node& table, std::string_view key, const std::string& what) {
+  const Node* text(const Node& table, std::string_view key, const What& what) {
     const Node* n = src_.get(table, key);
     if (n == nullptr) return nullptr;
     if (n->type != Type::Text) {
@@ -124,13 +154,13 @@ class Checker {
   }
 
   // A text that must be `value`.
-  void text_is(const Node& table, std::string_view key, std::string_view value, const std::string& what) {
+  void text_is(const Node& table, std::string_view key, std::string_view value, const What& what) {
     if (const Node* n = text(table, key, what); n && n->text != value) {
       add(n->line, what + ": " + std::string(key) + " must be " + quoted(value) + ", not " + quoted(n->text));
     }
   }
 
-  const Node* whole(const Node& table, std::string_view key, const std::string& what) {
+  const Node* whole(const Node& table, std::string_view key, const What& what) {
     const Node* n = src_.get(table, key);
     if (n == nullptr) return nullptr;
     if (n->type == Type::Real) {
@@ -147,7 +177,7 @@ class Checker {
 
   // A whole number from `low` to `high`.
   const Node* whole_in(const Node& table, std::string_view key, long long low, long long high,
-                       const std::string& what) {
+                       const What& what) {
     const Node* n = whole(table, key, what);
     if (n && (n->whole < low || n->whole > high)) {
       add(n->line, what + ": " + std::string(key) + " must be from " + std::to_string(low) + " to " +
@@ -157,7 +187,7 @@ class Checker {
     return n;
   }
 
-  void whole_is(const Node& table, std::string_view key, long long value, const std::string& what) {
+  void whole_is(const Node& table, std::string_view key, long long value, const What& what) {
     if (const Node* n = whole(table, key, what); n && n->whole != value) {
       add(n->line, what + ": " + std::string(key) + " must be " + std::to_string(value) + ", not " +
                        Source::spelling(*n));
@@ -165,7 +195,7 @@ class Checker {
   }
 
   // A real; a whole number reads as its value.
-  const Node* real(const Node& table, std::string_view key, const std::string& what) {
+  const Node* real(const Node& table, std::string_view key, const What& what) {
     const Node* n = src_.get(table, key);
     if (n == nullptr) return nullptr;
     if (n->type != Type::Real && n->type != Type::Whole) {
@@ -175,7 +205,7 @@ class Checker {
     return n;
   }
 
-  void real_in(const Node& table, std::string_view key, double low, double high, const std::string& what) {
+  void real_in(const Node& table, std::string_view key, double low, double high, const What& what) {
     if (const Node* n = real(table, key, what); n && !(n->real >= low && n->real <= high)) {
       add(n->line, what + ": " + std::string(key) + " must be from " + std::to_string(static_cast<int>(low)) +
                        " to " + std::to_string(static_cast<int>(high)) + ", not " + Source::spelling(*n));
@@ -183,7 +213,7 @@ class Checker {
   }
 
   // An {x, y} pair: a list of two numbers.
-  void pair(const Node& table, std::string_view key, const std::string& what) {
+  void pair(const Node& table, std::string_view key, const What& what) {
     const Node* n = src_.get(table, key);
     if (n == nullptr) return;
     bool ok = n->type == Type::Table && n->count == 2;
@@ -198,16 +228,24 @@ class Checker {
   static std::string_view resource_key(std::string_view kind) { return kind == "animation" ? "animation" : "sprite"; }
 
   // The keys of a GraphicsEntity or an ObjectTemplate, in order.
-  static std::vector<std::string_view> shape_keys(std::string_view kind, bool flash_type, bool speed, bool charge) {
-    std::vector<std::string_view> keys = {"id"};
-    if (flash_type) keys.push_back("flash_type");
-    if (speed) keys.push_back("speed");
-    if (charge) keys.push_back("charge");
-    keys.insert(keys.end(), {"kind", resource_key(kind), "position", "scale", "rotation", "hotspot", "layer"});
-    return keys;
+  static Keys shape_keys(std::string_view kind, bool flash_type, bool speed, bool charge) {
+    static const auto shapes = [] {
+      std::array<std::vector<std::string_view>, 16> all;
+      for (size_t i = 0; i < all.size(); ++i) {
+        auto& keys = all[i];
+        keys.push_back("id");
+        if (i & 2) keys.push_back("flash_type");
+        if (i & 4) keys.push_back("speed");
+        if (i & 8) keys.push_back("charge");
+        keys.insert(keys.end(), {"kind", resource_key(i & 1 ? "animation" : "image"), "position", "scale",
+                                 "rotation", "hotspot", "layer"});
+      }
+      return all;
+    }();
+    return shapes[(kind == "animation" ? 1U : 0U) | (flash_type ? 2U : 0U) | (speed ? 4U : 0U) | (charge ? 8U : 0U)];
   }
 
-  void resource(const Node& table, std::string_view kind, const std::string& what) {
+  void resource(const Node& table, std::string_view kind, const What& what) {
     std::string_view key = resource_key(kind);
     const Node* n = text(table, key, what);
     if (n == nullptr) return;
@@ -287,9 +325,10 @@ class LevelChecker : public Checker {
 
   void level(const Node& t) {
     const std::string what = table_name_;
-    keys(t, {"on_fade_out", "on_fade_in", "num_of_arrows", "graphics_entities", "hanger_points", "shooting_points",
-             "hint_points", "controls"},
-         what);
+    static constexpr std::string_view kLevelKeys[] = {"on_fade_out",     "on_fade_in",      "num_of_arrows",
+                                                      "graphics_entities", "hanger_points", "shooting_points",
+                                                      "hint_points",     "controls"};
+    keys(t, kLevelKeys, what);
     text_is(t, "on_fade_out", "LocationScreenFadeOutHandler", what);
     text_is(t, "on_fade_in", "LocationScreenFadeInHandler", what);
     arrows(t);
@@ -299,16 +338,16 @@ class LevelChecker : public Checker {
         add(list->line, "hanger_points holds 0 to " + std::to_string(kMaxHangers) + " records, not " +
                             std::to_string(list->count));
       }
-      each(*list, "hanger_points", [&](const Node& r, const std::string& w) { hanger(r, w); });
+      each(*list, "hanger_points", [&](const Node& r, const What& w) { hanger(r, w); });
     }
     if (const Node* list = records(t, "shooting_points")) {
       if (list->count != 1) {
         add(list->line, "shooting_points holds exactly one BowPoint, not " + std::to_string(list->count) + " records");
       }
-      each(*list, "shooting_points", [&](const Node& r, const std::string& w) { bow(r, w); });
+      each(*list, "shooting_points", [&](const Node& r, const What& w) { bow(r, w); });
     }
     if (const Node* list = records(t, "hint_points")) {
-      each(*list, "hint_points", [&](const Node& r, const std::string& w) { hint(r, w); });
+      each(*list, "hint_points", [&](const Node& r, const What& w) { hint(r, w); });
     }
     controls(t);
   }
@@ -321,7 +360,8 @@ class LevelChecker : public Checker {
       add(a->line, what + " must be a table {easy = ..., normal = ..., hard = ...}");
       return;
     }
-    if (!keys(*a, {"easy", "normal", "hard"}, what)) return;
+    static constexpr std::string_view kArrowKeys[] = {"easy", "normal", "hard"};
+    if (!keys(*a, kArrowKeys, what)) return;
     int zeros = 0, valid = 0;
     for (const char* k : {"easy", "normal", "hard"}) {
       if (const Node* n = whole_in(*a, k, 0, 1000000, what)) {
@@ -350,7 +390,7 @@ class LevelChecker : public Checker {
     size_t i = 0;
     for (const auto* f = src_.begin(*list); f != src_.end(*list); ++f, ++i) {
       const Node& r = src_.node(f->value);
-      std::string what = std::string(key) + " record " + std::to_string(i + 1);
+      const What what(key, i + 1, {});
       if (!f->key.empty()) add(f->line, std::string(key) + " is a list: no named key " + std::string(f->key));
       if (r.type != Type::Table) {
         add(r.line, what + " must be a table, not " + Source::spelling(r));
@@ -369,16 +409,15 @@ class LevelChecker : public Checker {
     size_t i = 0;
     for (const auto* f = src_.begin(list); f != src_.end(list); ++f, ++i) {
       const Node& r = src_.node(f->value);
-      std::string what = std::string(key) + " record " + std::to_string(i + 1);
-      if (const Node* id = src_.get(r, "id"); id && id->type == Type::Text) what += " (" + std::string(id->text) + ")";
-      fn(r, what);
+      const Node* id = src_.get(r, "id");
+      fn(r, What(key, i + 1, id && id->type == Type::Text ? id->text : std::string_view()));
     }
   }
 
   void entities(const Node& list) {
     int suns = 0;
     bool sky = false;
-    each(list, "graphics_entities", [&](const Node& r, const std::string& what) {
+    each(list, "graphics_entities", [&](const Node& r, const What& what) {
       const IdClass* c = entity(r, what);
       if (c == nullptr) return;
       suns += c->id == "Sun";
@@ -396,7 +435,7 @@ class LevelChecker : public Checker {
   }
 
   // One GraphicsEntity; answers its class when its id is one the levels place.
-  const IdClass* entity(const Node& r, const std::string& what) {
+  const IdClass* entity(const Node& r, const What& what) {
     const Node* id = text(r, "id", what);
     if (id == nullptr) {
       if (!src_.get(r, "id")) add(r.line, what + ": key id is missing");
@@ -435,14 +474,14 @@ class LevelChecker : public Checker {
     return c;
   }
 
-  void nonzero_speed(const Node& r, long long low, long long high, const std::string& what) {
+  void nonzero_speed(const Node& r, long long low, long long high, const What& what) {
     if (const Node* s = whole_in(r, "speed", low, high, what); s && s->whole == 0) {
       add(s->line, what + ": speed is never 0 here");
     }
   }
 
   // The id, flash_type and kind of a record of a fixed class.
-  bool fixed_class(const Node& r, std::string_view id, std::string_view list, const std::string& what) {
+  bool fixed_class(const Node& r, std::string_view id, std::string_view list, const What& what) {
     const Node* n = text(r, "id", what);
     if (n && n->text != id) {
       add(n->line, std::string(list) + " holds " + std::string(id) + " records only, not " + quoted(n->text));
@@ -454,11 +493,12 @@ class LevelChecker : public Checker {
     return true;
   }
 
-  void hanger(const Node& r, const std::string& what) {
+  void hanger(const Node& r, const What& what) {
     if (!fixed_class(r, "HangerPoint", "hanger_points", what)) return;
-    keys(r, {"id", "flash_type", "kind", "position", "rotation", "layer", "pers_id", "path_to_hang", "connect_legs",
-             "chains_count", "clip_name", "cloud_prob"},
-         what);
+    static constexpr std::string_view kHangerKeys[] = {"id",     "flash_type",   "kind",         "position",
+                                                       "rotation", "layer",      "pers_id",      "path_to_hang",
+                                                       "connect_legs", "chains_count", "clip_name", "cloud_prob"};
+    keys(r, kHangerKeys, what);
     pair(r, "position", what);
     real_in(r, "rotation", -180, 180, what);
     whole_in(r, "layer", 0, kTemplateLayersFrom - 1, what);
@@ -476,16 +516,18 @@ class LevelChecker : public Checker {
     real_in(r, "cloud_prob", 0, 1, what);
   }
 
-  void bow(const Node& r, const std::string& what) {
+  void bow(const Node& r, const What& what) {
     if (!fixed_class(r, "BowPoint", "shooting_points", what)) return;
-    keys(r, {"id", "flash_type", "kind", "position", "rotation"}, what);
+    static constexpr std::string_view kBowKeys[] = {"id", "flash_type", "kind", "position", "rotation"};
+    keys(r, kBowKeys, what);
     pair(r, "position", what);
     real_in(r, "rotation", -180, 180, what);
   }
 
-  void hint(const Node& r, const std::string& what) {
+  void hint(const Node& r, const What& what) {
     if (!fixed_class(r, "HintPoint", "hint_points", what)) return;
-    keys(r, {"id", "flash_type", "kind", "position"}, what);
+    static constexpr std::string_view kHintKeys[] = {"id", "flash_type", "kind", "position"};
+    keys(r, kHintKeys, what);
     pair(r, "position", what);
   }
 
@@ -563,7 +605,7 @@ class TemplatesChecker : public Checker {
     }
   }
 
-  void one_template(const Node& t, std::string_view key, const std::string& what) {
+  void one_template(const Node& t, std::string_view key, const What& what) {
     std::string_view kind = kind_of(t);
     keys(t, shape_keys(kind, src_.get(t, "flash_type") != nullptr, false, false), what);
     if (const Node* id = text(t, "id", what)) {
@@ -603,7 +645,8 @@ class TemplatesChecker : public Checker {
         add(b.line, what + " must be a table");
         continue;
       }
-      keys(b, {"kind", "back_entity", "front_entity", "value"}, what);
+      static constexpr std::string_view kBarKeys[] = {"kind", "back_entity", "front_entity", "value"};
+      keys(b, kBarKeys, what);
       text_is(b, "kind", "progress", what);
       for (const char* k : {"back_entity", "front_entity"}) {
         if (const Node* e = text(b, k, what); e && !names.count(e->text)) {
@@ -618,10 +661,13 @@ class TemplatesChecker : public Checker {
 }  // namespace
 
 const IdClass* level_id_class(std::string_view id) {
-  for (const auto& c : kIds) {
-    if (c.id == id) return &c;
-  }
-  return nullptr;
+  static const auto by_id = [] {
+    std::unordered_map<std::string_view, const IdClass*> m;
+    for (const auto& c : kIds) m.emplace(c.id, &c);
+    return m;
+  }();
+  auto it = by_id.find(id);
+  return it == by_id.end() ? nullptr : it->second;
 }
 
 std::string_view flash_type_name(int flash_type) {

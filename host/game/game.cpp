@@ -5,6 +5,7 @@
 
 #include "host/game/format.h"
 #include "host/lua/lua_state.h"
+#include "host/runtime/ad_kit.h"
 #include "host/runtime/args.h"
 #include "host/runtime/check.h"
 #include "host/runtime/console.h"
@@ -141,6 +142,10 @@ std::optional<std::string> Game::validate(const std::string& path, const std::st
   if (!number) return located(file, 1, "a level file is levels/Level followed by two digits");
   auto text = script_text(host_, path);
   if (!text) return file + ": cannot be read";
+  if (auto it = accepted_.find(path); it != accepted_.end() && it->second.text == *text && it->second.scene->table == table) {
+    pending_ = it->second.scene;
+    return std::nullopt;
+  }
   auto problems = check_level_text(*text, *number);
   if (!problems.empty()) return first_problem(file, problems);
   const std::string expected = "Level" + path.substr(path.size() - 2);
@@ -155,22 +160,22 @@ std::optional<std::string> Game::validate(const std::string& path, const std::st
   lua::StackGuard guard(L);
   lua_getglobal(L, table.c_str());
   try {
-    pending_ = read_scene(L, -1, table, *t);
+    pending_ = std::make_shared<const Scene>(read_scene(L, -1, table, *t));
   } catch (const std::runtime_error& e) {
     return file + ": " + e.what();
   }
+  accepted_[path] = {std::move(*text), pending_};
   return std::nullopt;
 }
 
 void Game::on_screen(const ScreenRequest& r) {
   if (r.type == ScreenRequest::Type::Restart) {
-    if (scene_) enter(std::move(*scene_));  // a level table holds no state: the same scene again
+    if (scene_) enter(scene_);  // a level table holds no state: the same scene again
     return;
   }
   if (is_level_path(r.path) && pending_ && pending_->table == r.table) {
-    Scene s = std::move(*pending_);
+    enter(std::move(pending_));
     pending_.reset();
-    enter(std::move(s));
     return;
   }
   pending_.reset();
@@ -179,7 +184,7 @@ void Game::on_screen(const ScreenRequest& r) {
   arrows_ = 0;
 }
 
-void Game::enter(Scene scene) {
+void Game::enter(std::shared_ptr<const Scene> scene) {
   scene_ = std::move(scene);
   ended_ = lost_ = false;
   arrows_ = scene_->arrows_at(difficulty());
@@ -233,9 +238,10 @@ bool Game::win(long long points, int stars) {
   int is_integer = 0;
   lua_Integer position = lua_tointegerx(L, -1, &is_integer);
   lua_pop(L, 1);
-  if (!is_integer || !host_.services().store().record_win(static_cast<int>(position), stars, points)) {
-    host_.log("win: current_level is no play position the store takes; the result of " + scene_->table +
-              " is not stored");
+  if (!is_integer) {
+    host_.log("win: current_level is no play position; the result of " + scene_->table + " is not stored");
+  } else if (!host_.services().store().record_win(static_cast<int>(position), stars, points)) {
+    host_.log("win: the store kept no result for play position " + std::to_string(position) + " (see above)");
   }
   ended_ = true;
   write_results(points);
@@ -244,6 +250,7 @@ bool Game::win(long long points, int stars) {
     if (screen::Control* c = host_.find(kResultStars[i])) c->visible = i + 1 == stars;
   }
   host_.call("show_win_dialog");
+  if (is_integer) host_.ads().after_win(position);
   return true;
 }
 

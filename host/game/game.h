@@ -7,6 +7,7 @@
 // "levels/LevelNN.lua:LINE: message" and the screen stays as it was.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,7 +41,7 @@ class Game {
 
   LevelState state() const;
   // The scene of the level on show; nullptr away from a level.
-  const Scene* scene() const { return scene_ ? &*scene_ : nullptr; }
+  const Scene* scene() const { return scene_.get(); }
   // Arrows left: dealt at entry and restart by the current difficulty, more after the video.
   int arrows() const { return arrows_; }
   // The store's difficulty setting.
@@ -73,7 +74,7 @@ class Game {
 
  private:
   void on_screen(const runtime::ScreenRequest& request);
-  void enter(Scene scene);
+  void enter(std::shared_ptr<const Scene> scene);
   bool refuse(const std::string& operation, const std::string& why);
   bool in_level(const char* operation);
   bool running(const char* operation);
@@ -83,7 +84,14 @@ class Game {
 
   runtime::Host& host_;
   std::optional<Templates> templates_;
-  std::optional<Scene> scene_, pending_;
+  std::shared_ptr<const Scene> scene_, pending_;
+  // Each level file as last accepted, with its scene: a level file holds data only, so the same text
+  // spells the same table and the same scene, and entering it again needs neither check nor reading.
+  struct Accepted {
+    std::string text;
+    std::shared_ptr<const Scene> scene;
+  };
+  std::map<std::string, Accepted, std::less<>> accepted_;
   int arrows_ = 0;
   bool ended_ = false;
   bool lost_ = false;

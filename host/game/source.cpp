@@ -1,6 +1,6 @@
 #include "host/game/source.h"
 
-#include <cctype>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
@@ -15,8 +15,19 @@ struct SyntaxError {
   std::string message;
 };
 
-bool is_name_start(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
-bool is_name_char(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+// Character classes by table: the parser asks these of every byte.
+enum : unsigned char { kNameStart = 1, kNameChar = 2 };
+constexpr auto kCharClass = [] {
+  std::array<unsigned char, 256> t{};
+  for (int c = 'a'; c <= 'z'; ++c) t[static_cast<size_t>(c)] = kNameStart | kNameChar;
+  for (int c = 'A'; c <= 'Z'; ++c) t[static_cast<size_t>(c)] = kNameStart | kNameChar;
+  for (int c = '0'; c <= '9'; ++c) t[static_cast<size_t>(c)] = kNameChar;
+  t['_'] = kNameStart | kNameChar;
+  return t;
+}();
+
+bool is_name_start(char c) { return kCharClass[static_cast<unsigned char>(c)] & kNameStart; }
+bool is_name_char(char c) { return kCharClass[static_cast<unsigned char>(c)] & kNameChar; }
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 constexpr std::string_view kKeywords[] = {"and",   "break", "do",  "else", "elseif", "end",    "for",
@@ -34,7 +45,9 @@ bool is_keyword(std::string_view name) {
 
 class SourceParser {
  public:
-  explicit SourceParser(Source& s) : s_(s), text_(s.text_) {}
+  SourceParser(Source& s, std::vector<Source::Field> scratch) : s_(s), text_(s.text_), scratch_(std::move(scratch)) {}
+
+  std::vector<Source::Field> release_scratch() { return std::move(scratch_); }
 
   void parse() {
     try {
@@ -340,10 +353,38 @@ class SourceParser {
   std::vector<Source::Field> scratch_;  // fields of the tables still open
 };
 
-Source::Source(std::string text) : text_(std::move(text)) {
-  nodes_.reserve(text_.size() / 16);
-  fields_.reserve(text_.size() / 16);
-  SourceParser(*this).parse();
+namespace {
+
+// The storage of the last Source read on this thread, kept for the next: a level is read on every
+// entry, and fresh buffers of this size cost more in page faults than the reading itself.
+struct Spare {
+  std::vector<Source::Node> nodes;
+  std::vector<Source::Field> fields, scratch;
+};
+thread_local Spare spare;
+
+template <typename T>
+std::vector<T> take(std::vector<T>& from) {
+  std::vector<T> v = std::move(from);
+  from = {};
+  v.clear();
+  return v;
+}
+
+}  // namespace
+
+Source::Source(std::string text) : text_(std::move(text)), nodes_(take(spare.nodes)), fields_(take(spare.fields)) {
+  // A level file spells about one value and one field every 10 bytes.
+  nodes_.reserve(text_.size() / 10);
+  fields_.reserve(text_.size() / 10);
+  SourceParser parser(*this, take(spare.scratch));
+  parser.parse();
+  spare.scratch = parser.release_scratch();
+}
+
+Source::~Source() {
+  if (nodes_.capacity() > spare.nodes.capacity()) spare.nodes = std::move(nodes_);
+  if (fields_.capacity() > spare.fields.capacity()) spare.fields = std::move(fields_);
 }
 
 const Source::Node* Source::get(const Node& table, std::string_view key) const {

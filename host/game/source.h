@@ -27,16 +27,16 @@ class Source {
   enum class Type : std::uint8_t { Text, Whole, Real, Boolean, Name, Table };
 
   struct Node {
-    Type type = Type::Table;
-    bool double_quoted = true;  // Text: written between double quotes
-    int line = 0;               // where the value starts
-    int end_line = 0;           // where it ends (the closing brace of a table)
-    bool negative = false;      // Whole, Real: written with a minus sign
     std::string_view text;      // Text: the contents; Name: the name; Whole, Real: the digits as written
     long long whole = 0;        // Whole; Boolean: 0 or 1
     double real = 0;            // Whole, Real: the value
+    int line = 0;               // where the value starts
+    int end_line = 0;           // where it ends (the closing brace of a table)
     std::uint32_t first = 0;    // Table: its fields are fields()[first, first + count)
     std::uint32_t count = 0;
+    Type type = Type::Table;
+    bool double_quoted = true;  // Text: written between double quotes
+    bool negative = false;      // Whole, Real: written with a minus sign
   };
 
   struct Field {
@@ -56,6 +56,9 @@ class Source {
 
   // Reads `text`; on a syntax problem problem() is set and the statements read before it stay.
   explicit Source(std::string text);
+  ~Source();
+  Source(const Source&) = delete;
+  Source& operator=(const Source&) = delete;
 
   const std::optional<SourceProblem>& problem() const { return problem_; }
   const std::vector<Statement>& statements() const { return statements_; }
