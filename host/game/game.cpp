@@ -60,16 +60,6 @@ int line_of_assignment(const std::string& text, const std::string& name) {
   return 1;
 }
 
-// host.add_additional_arrows (play position): the rewarded video. None is shown here: it counts as
-// watched at once, so the arrows are granted and the level goes on.
-int op_add_additional_arrows(Host& host, lua_State* L) {
-  long long position = runtime::arg_integer(L, 1);
-  host.log("add_additional_arrows: the rewarded video for play position " + std::to_string(position) +
-           " counts as watched; " + std::to_string(kVideoArrows) + " arrows granted");
-  host.game().grant_arrows(kVideoArrows);
-  return 0;
-}
-
 }  // namespace
 
 const char* state_name(LevelState state) {
@@ -85,11 +75,6 @@ const char* state_name(LevelState state) {
 Game::Game(Host& host) : host_(host) {
   host_.add_validator([this](const std::string& path, const std::string& table) { return validate(path, table); });
   host_.add_screen_hook([this](const ScreenRequest& r) { on_screen(r); });
-  lua_State* L = host_.L();
-  lua_getglobal(L, "host");
-  bool offered = lua_getfield(L, -1, "add_additional_arrows") != LUA_TNIL;
-  lua_pop(L, 2);
-  if (!offered) host_.add_operation("add_additional_arrows", op_add_additional_arrows);
 }
 
 Game::~Game() = default;
