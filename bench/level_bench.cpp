@@ -138,6 +138,9 @@ BENCHMARK(BM_RunLevelKeys)->Unit(benchmark::kMicrosecond);
 void BM_ValidateLevel(benchmark::State& state) {
   bowline::runtime::Host host(level_host_options());
   host.fade("levels/Level07", "Level07");
-  for (auto _ : state) benchmark::DoNotOptimize(host.game().validate("levels/Level07", "Level07"));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(host.game().check_text("levels/Level07", "Level07"));
+    benchmark::DoNotOptimize(host.game().validate("levels/Level07", "Level07"));
+  }
 }
 BENCHMARK(BM_ValidateLevel)->Unit(benchmark::kMicrosecond);

@@ -417,6 +417,12 @@ TEST_F(GameTest, BrokenLevelFilesAreRefusedWithTheirLine) {
     EXPECT_NE(found.find(c.where), std::string::npos) << found;
     EXPECT_NE(found.find(c.what), std::string::npos) << found;
   }
+  // A refused file has run none of its code.
+  lua("current_level = 2");
+  EXPECT_FALSE(fade("levels/Level81", "Level81"));
+  EXPECT_NE(host().problems().back().find("levels/Level81.lua:"), std::string::npos) << host().problems().back();
+  EXPECT_EQ(global("current_level"), "2");
+  EXPECT_EQ(global("Level81"), "nil");
   // The level on show still plays.
   EXPECT_EQ(game().state(), LevelState::Running);
   EXPECT_TRUE(game().win(10, 1));

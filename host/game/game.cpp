@@ -73,6 +73,7 @@ const char* state_name(LevelState state) {
 }
 
 Game::Game(Host& host) : host_(host) {
+  host_.add_text_validator([this](const std::string& path, const std::string& table) { return check_text(path, table); });
   host_.add_validator([this](const std::string& path, const std::string& table) { return validate(path, table); });
   host_.add_screen_hook([this](const ScreenRequest& r) { on_screen(r); });
 }
@@ -120,15 +121,16 @@ const Templates* Game::templates(std::string& problem) {
   return &*templates_;
 }
 
-std::optional<std::string> Game::validate(const std::string& path, const std::string& table) {
+std::optional<std::string> Game::check_text(const std::string& path, const std::string& table) {
+  checked_ = {};
   if (!is_level_path(path)) return std::nullopt;
   const std::string file = path + ".lua";
   auto number = level_file_number(path);
   if (!number) return located(file, 1, "a level file is levels/Level followed by two digits");
   auto text = script_text(host_, path);
-  if (!text) return file + ": cannot be read";
+  if (!text) return std::nullopt;  // the host reports the missing script
   if (auto it = accepted_.find(path); it != accepted_.end() && it->second.text == *text && it->second.scene->table == table) {
-    pending_ = it->second.scene;
+    checked_ = {path, std::move(*text), it->second.scene};
     return std::nullopt;
   }
   auto problems = check_level_text(*text, *number);
@@ -137,6 +139,17 @@ std::optional<std::string> Game::validate(const std::string& path, const std::st
   if (table != expected) {
     return located(file, line_of_assignment(*text, expected),
                    "this file defines the table " + expected + ", not " + table);
+  }
+  checked_ = {path, std::move(*text), nullptr};
+  return std::nullopt;
+}
+
+std::optional<std::string> Game::validate(const std::string& path, const std::string& table) {
+  if (!is_level_path(path)) return std::nullopt;
+  if (checked_.path != path) return path + ".lua: the level file was not checked before it ran";
+  if (checked_.scene) {
+    pending_ = checked_.scene;
+    return std::nullopt;
   }
   std::string problem;
   const Templates* t = templates(problem);
@@ -147,9 +160,10 @@ std::optional<std::string> Game::validate(const std::string& path, const std::st
   try {
     pending_ = std::make_shared<const Scene>(read_scene(L, -1, table, *t));
   } catch (const std::runtime_error& e) {
-    return file + ": " + e.what();
+    return path + ".lua: " + e.what();
   }
-  accepted_[path] = {std::move(*text), pending_};
+  accepted_[path] = {std::move(checked_.text), pending_};
+  checked_ = {};
   return std::nullopt;
 }
 

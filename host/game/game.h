@@ -69,7 +69,9 @@ class Game {
   // Why the last refused call was refused.
   const std::string& refusal() const { return refusal_; }
 
-  // The check of a fade to `path`/`table`, before its screen is built: a message refuses it.
+  // The checks of a fade to `path`/`table`: the file's text before it runs, then its table before its
+  // screen is built. A message refuses the fade.
+  std::optional<std::string> check_text(const std::string& path, const std::string& table);
   std::optional<std::string> validate(const std::string& path, const std::string& table);
 
  private:
@@ -92,6 +94,13 @@ class Game {
     std::shared_ptr<const Scene> scene;
   };
   std::map<std::string, Accepted, std::less<>> accepted_;
+  // The level file whose text passed check_text for the fade under way, and its scene when the same
+  // text was accepted before.
+  struct Checked {
+    std::string path, text;
+    std::shared_ptr<const Scene> scene;
+  };
+  Checked checked_;
   int arrows_ = 0;
   bool ended_ = false;
   bool lost_ = false;

@@ -327,6 +327,12 @@ bool Host::carry_out(const ScreenRequest& r) {
     return ok;
   };
   if (!restart) {
+    for (auto& validate : text_validators_) {
+      if (auto fault = validate(path, table)) {
+        problem(*fault + "; " + what + " refused, the screen stays as it was");
+        return done(false);
+      }
+    }
     if (!load_script(path)) return done(false);
     if (!protected_call(0, path + ".lua")) {
       problem(what + " failed; the screen stays as it was");

@@ -148,6 +148,8 @@ class Host {
   // message ("levels/Level07.lua:12: what") refuses the fade and the screen stays as it was.
   using Validator = std::function<std::optional<std::string>(const std::string& path, const std::string& table)>;
   void add_validator(Validator validator) { validators_.push_back(std::move(validator)); }
+  // As add_validator, but run before the script itself runs: a file refused here has run no code.
+  void add_text_validator(Validator validator) { text_validators_.push_back(std::move(validator)); }
   // Reads the overlay list `table` (the loading overlay `g_parts`), laid over a level while it loads.
   bool load_overlay(const std::string& table);
   const std::vector<std::unique_ptr<screen::Control>>& loading_overlay() const { return loading_overlay_; }
@@ -182,7 +184,7 @@ class Host {
   std::vector<std::string> operation_names_;
   std::vector<std::function<void()>> refresh_hooks_;
   std::vector<std::function<void(const ScreenRequest&)>> screen_hooks_;
-  std::vector<Validator> validators_;
+  std::vector<Validator> text_validators_, validators_;
   std::vector<std::string> journal_, log_, sounds_, problems_;
   std::set<std::string> logged_once_;
   std::vector<std::unique_ptr<screen::Control>> loading_overlay_;
