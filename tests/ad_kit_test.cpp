@@ -13,10 +13,12 @@
 namespace {
 
 using bowline::runtime::AdKit;
+using bowline::screen::kDisable;
+using bowline::screen::kInvisible;
+using bowline::screen::kUp;
 using bowline::test::HostFixture;
 using bowline::test::StartOptions;
 
-constexpr int kUp = 0, kDisable = 3, kInvisible = 4;
 const char* const kNext = "button_dialog_level_status_next_level";
 const char* const kAddArrows = "button_dialog_level_status_add_arrows";
 const char* const kStatus = "dialog_level_status";
