@@ -1,11 +1,13 @@
 // The host's cost over plain Lua: a fade to a screen of 150 controls against a bare luaL_dofile of the
-// same script, in the same run.
+// same script, in the same run. Also a fade to each of the game's own menu screens, and `bowline check`
+// over the whole game.
 #include <benchmark/benchmark.h>
 
 #include <lua.hpp>
 
 #include <string>
 
+#include "host/runtime/check.h"
 #include "host/runtime/host.h"
 
 namespace {
@@ -47,6 +49,38 @@ void BM_ReadTree(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ReadTree)->Unit(benchmark::kMicrosecond);
+
+const std::string kGameRoot = std::string(BOWLINE_FIXTURES) + "/../..";
+
+// The game's screens that a fade reaches from the menus, by index.
+constexpr std::pair<const char*, const char*> kScreens[] = {
+    {"scripts/screen_main", "g_main_menu_screen"},
+    {"scripts/screen_menu_choose_level", "g_menu_choose_level_screen"},
+    {"scripts/screen_difficulty", "g_menu_difficulty_screen"},
+    {"scripts/screen_language", "g_menu_language_screen"},
+    {"scripts/screen_lockscreen", "g_lockscreen_screen"},
+};
+
+void BM_FadeToGameScreen(benchmark::State& state) {
+  const auto& [path, table] = kScreens[state.range(0)];
+  state.SetLabel(table);
+  bowline::runtime::HostOptions options;
+  options.root = kGameRoot;
+  bowline::runtime::Host host(options);
+  for (auto _ : state) {
+    if (!host.fade(path, table)) state.SkipWithError("fade failed");
+  }
+}
+BENCHMARK(BM_FadeToGameScreen)->DenseRange(0, std::size(kScreens) - 1)->Unit(benchmark::kMicrosecond);
+
+void BM_CheckGame(benchmark::State& state) {
+  bowline::runtime::HostOptions options;
+  options.root = kGameRoot;
+  for (auto _ : state) {
+    if (!bowline::runtime::check_game(options).empty()) state.SkipWithError("the game has problems");
+  }
+}
+BENCHMARK(BM_CheckGame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

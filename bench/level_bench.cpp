@@ -119,8 +119,6 @@ void BM_RestartLevel(benchmark::State& state) {
 }
 BENCHMARK(BM_RestartLevel)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
-
 void BM_RunLevelFileInHost(benchmark::State& state) {
   bowline::runtime::Host host(level_host_options());
   host.fade("levels/Level07", "Level07");
@@ -144,3 +142,5 @@ void BM_ValidateLevel(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ValidateLevel)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
