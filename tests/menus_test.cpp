@@ -311,20 +311,35 @@ class SettingScreensTest : public MenusFixture {
     ASSERT_TRUE(fade(path, table)) << log_text();
   }
   // Taps each of `ids` once, the currently chosen one (disabled after a refresh) last, and expects
-  // `operation` with the id, then a refresh, at each tap.
-  void choose_each(const std::vector<std::string>& ids, const std::string& operation) {
+  // `operation` with the id, then a refresh, at each tap. After each refresh the chosen button alone
+  // shows its pressed picture and takes no taps, and `value_label` shows a name it did not show before.
+  void choose_each(const std::vector<std::string>& ids, const std::string& operation,
+                   const std::string& value_label) {
     std::vector<std::string> order;
+    auto pictures = [this](const std::string& id) { return control(id).sprites.value_or(screen::Sprites{}); };
     for (const auto& id : ids) {
       if (state(id) != screen::kDisable) order.push_back(id);
     }
+    ASSERT_EQ(order.size() + 1, ids.size()) << "the fade-in shows exactly one choice as current";
     for (const auto& id : ids) {
       if (state(id) == screen::kDisable) order.push_back(id);
     }
+    std::vector<std::string> values = {text(value_label)};
     for (const auto& id : order) {
       SCOPED_TRACE(id);
       clear_journal();
       ASSERT_TRUE(tap(id));
       EXPECT_EQ(journal(), (std::vector<std::string>{operation + "(\"" + id + "\")", "refresh_screen()"}));
+      for (const auto& other : ids) {
+        const bool chosen = other == id;
+        EXPECT_EQ(state(other), chosen ? screen::kDisable : screen::kUp) << other;
+        EXPECT_EQ(sprite(other), chosen ? pictures(other).disable : pictures(other).up) << other;
+      }
+      EXPECT_FALSE(tap(id)) << "the current choice takes no taps";
+      if (id != order.back()) {
+        EXPECT_EQ(std::count(values.begin(), values.end(), text(value_label)), 0) << text(value_label);
+      }
+      values.push_back(text(value_label));
     }
   }
 };
@@ -336,7 +351,7 @@ const std::vector<std::string> kLanguages = {
 TEST_F(SettingScreensTest, DifficultyScreen) {
   show_screen("scripts/screen_difficulty", "g_menu_difficulty_screen");
   EXPECT_TRUE(journal_has("refresh_screen()")) << "the fade-in refreshes";
-  choose_each({"button_easy", "button_normal", "button_hard"}, "set_difficulty");
+  choose_each({"button_easy", "button_normal", "button_hard"}, "set_difficulty", "label_difficulty_value");
   EXPECT_EQ(screen(), "g_menu_difficulty_screen");
   EXPECT_EQ(sounds(), std::vector<std::string>(3, "click"));
 
@@ -358,7 +373,7 @@ TEST_F(SettingScreensTest, DifficultyScreen) {
 TEST_F(SettingScreensTest, LanguageScreen) {
   show_screen("scripts/screen_language", "g_menu_language_screen");
   EXPECT_TRUE(journal_has("refresh_screen()"));
-  choose_each(kLanguages, "language_set_active");
+  choose_each(kLanguages, "language_set_active", "label_language_value");
   EXPECT_EQ(sounds(), std::vector<std::string>(kLanguages.size(), "click"));
   // Two rows of four, left to right.
   for (size_t i = 0; i < kLanguages.size(); ++i) {
@@ -389,7 +404,7 @@ TEST_F(SettingScreensTest, FirstRunLanguageScreenIsSilentAndCreatesTheProfile) {
   install_marker_keys();
   ASSERT_TRUE(fade("scripts/screen_language_first", "g_menu_language_first_screen")) << log_text();
   EXPECT_TRUE(journal_has("refresh_screen()"));
-  choose_each(kLanguages, "language_set_active");
+  choose_each(kLanguages, "language_set_active", "label_language_value");
   EXPECT_TRUE(sounds().empty()) << joined(sounds());
 
   // Its script defines no key handlers: those left behind answer.
@@ -419,6 +434,13 @@ TEST_F(SettingScreensTest, FirstRunLanguageScreenMatchesTheLanguageScreen) {
   EXPECT_EQ(control("label_language_header").text, "LanguageScene");
   EXPECT_EQ(control("label_language_value").text, "Language1");
   EXPECT_FALSE(exists("button_open_main_menu"));
+
+  // A later visit in the same run builds the language screen's own tree again, with its sounds.
+  ASSERT_TRUE(fade("scripts/screen_language", "g_menu_language_screen")) << log_text();
+  EXPECT_TRUE(exists("button_open_main_menu"));
+  EXPECT_FALSE(exists("button_open_choose_sound_on_screen"));
+  EXPECT_EQ(control(kLanguages[0]).on_click_snd, "click");
+  EXPECT_EQ(rect(kLanguages[7]).x, rects[7].x);
 }
 
 TEST_F(SettingScreensTest, SoundQuestionAnswersAndLeaves) {
@@ -471,6 +493,158 @@ TEST_F(SettingScreensTest, SideButtonsFollowTheMargin) {
     show_screen("scripts/screen_difficulty", "g_menu_difficulty_screen", device_options("ANDROID", false, margin));
     EXPECT_EQ(rect("button_normal").x, 250);
     EXPECT_EQ(rect("label_difficulty_header").x, 0);
+  }
+}
+
+// ---- Declarations: pictures, sounds, handlers, labels -----------------------------------------
+
+// How a button names its pictures from one stem: kPressedDown has the stem's "_pressed_spr" as its
+// down picture and "nill" as disable; kPressedDisable shows no pressed picture at a tap and has it as
+// its disable picture instead. Up, over and hit are the stem's "_spr" on both.
+enum PictureStyle { kPressedDown, kPressedDisable };
+
+struct ButtonDecl {
+  const char* id;
+  const char* stem;
+  PictureStyle style;
+  const char* on_click;
+  bool click;  // plays "click"
+};
+
+struct LabelDecl {
+  const char* id;
+  const char* text;
+  const char* alignment;  // "" when none is given
+};
+
+struct ScreenDecl {
+  const char* path;
+  const char* table;
+  const char* fade_in;
+  const char* fade_out;
+  std::vector<std::string> scenery;  // the leading images' pictures, in drawing order
+  std::vector<ButtonDecl> buttons;
+  std::vector<LabelDecl> labels;
+};
+
+std::vector<ButtonDecl> language_buttons(bool click) {
+  std::vector<ButtonDecl> out;
+  for (const auto& id : kLanguages) {
+    out.push_back({id.c_str(), id.c_str(), kPressedDisable, "language_button_pressed", click});
+  }
+  return out;
+}
+
+std::vector<ButtonDecl> concat(std::vector<ButtonDecl> a, const std::vector<ButtonDecl>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+const std::vector<std::string> kLanguageScenery = {"Background_spr", "Back3_spr", "Sun_spr",    "Cloud2_spr",
+                                                   "Cloud2_spr",     "Cloud3_spr", "Cloud3_spr", "tree_4_spr",
+                                                   "tree_6_spr",     "Ground_spr"};
+const std::vector<LabelDecl> kLanguageLabels = {{"label_language_header", "LanguageScene", "right"},
+                                                {"label_language_value", "Language1", "left"}};
+
+class DeclarationsTest : public MenusFixture {};
+
+TEST_F(DeclarationsTest, PicturesSoundsHandlersAndLabels) {
+  const std::vector<ScreenDecl> screens = {
+      {kMain, kMainTable, "MainScreenFadeInHandler", "MainScreenFadeOutHandler", {},
+       {{"men_btn_moregames", "button_market", kPressedDown, "question_open_more_games", true},
+        {"button_close_game", "button_close_game", kPressedDown, "close_game_button_pressed", true},
+        {"button_facebook", "button_position_fb", kPressedDown, "open_browser", true},
+        {"button_twitter", "button_position_tt", kPressedDown, "open_browser", true},
+        {"play_button", "play_button", kPressedDown, "play_button_pressed", true},
+        {"button_kubok", "button_kubok", kPressedDown, "kubok_button_pressed", true},
+        {"button_options", "button_options", kPressedDown, "options_button_pressed", true},
+        {"button_awards", "button_awards", kPressedDown, "awards_button_pressed", true},
+        {"button_position", "button_position", kPressedDown, "records_button_pressed", true},
+        {"button_info", "button_info", kPressedDown, "about_button_pressed", true},
+        {"button_sound_on", "button_song_on", kPressedDown, "sound_button_pressed", true},
+        {"button_sound_off", "button_song_off", kPressedDown, "sound_button_pressed", false},
+        {"button_vibra_on", "button_vibro_on", kPressedDown, "vibra_button_pressed", true},
+        {"button_vibra_off", "button_vibro_off", kPressedDown, "vibra_button_pressed", true},
+        {"button_profil", "button_profil", kPressedDown, "profile_button_pressed", true},
+        {"button_lang", "button_lang", kPressedDown, "lang_button_pressed", true}},
+       {}},
+      {"scripts/screen_difficulty", "g_menu_difficulty_screen", "DifficultyScreenFadeInHandler",
+       "DifficultyScreenFadeOutHandler",
+       {"OvercastSky2_spr", "Back3_spr", "Cloud2_spr", "Cloud2_spr", "Cloud3_spr", "Cloud3_spr", "Cloud3_spr",
+        "Cloud3_spr", "tree_4_spr", "tree_6_spr", "Ground_spr"},
+       {{"button_open_choose_menu", "button_choose_lelvel", kPressedDown, "choose_menu_button_pressed", true},
+        {"button_easy", "easy", kPressedDisable, "difficulty_button_pressed", true},
+        {"button_normal", "normal", kPressedDisable, "difficulty_button_pressed", true},
+        {"button_hard", "hard", kPressedDisable, "difficulty_button_pressed", true}},
+       {{"label_difficulty_header", "DifficultyScene", "right"},
+        {"label_difficulty_value", "Difficulty1", "left"},
+        {"label_difficulty_text", "DifficultyDescription1", ""}}},
+      {"scripts/screen_language", "g_menu_language_screen", "LanguageScreenFadeInHandler",
+       "LanguageScreenFadeOutHandler", kLanguageScenery,
+       concat({{"button_open_main_menu", "button_choose_lelvel", kPressedDown, "main_menu_button_pressed", true}},
+              language_buttons(true)),
+       kLanguageLabels},
+      {"scripts/screen_language_first", "g_menu_language_first_screen", "LanguageFirstScreenFadeInHandler",
+       "LanguageFirstScreenFadeOutHandler", kLanguageScenery,
+       concat({{"button_open_choose_sound_on_screen", "button_yes_profile", kPressedDown,
+                "choose_sound_on_screen_button_pressed", false}},
+              language_buttons(false)),
+       kLanguageLabels},
+      {"scripts/screen_sound_first", "g_sound_first_screen", "SoundFirstScreenFadeInHandler",
+       "SoundFirstScreenFadeOutHandler", {"OvercastSky_spr", "Back3_spr", "tree_4_spr", "tree_6_spr", "Ground_spr"},
+       {{"button_sound_on", "button_del_profile", kPressedDown, "sound_button_pressed", false},
+        {"button_sound_off", "button_yes_profile", kPressedDown, "sound_button_pressed", false}},
+       {{"label_sounddialog", "SoundDialog", ""}}},
+  };
+  for (const auto& d : screens) {
+    SCOPED_TRACE(d.table);
+    start(device_options("DESKTOP", true, 0, {"men_btn_moregames", "button_facebook", "button_twitter"}));
+    ASSERT_TRUE(fade(d.path, d.table)) << log_text();
+    const screen::Tree& tree = *host().screen();
+    EXPECT_EQ(tree.on_fade_in, d.fade_in);
+    EXPECT_EQ(tree.on_fade_out, d.fade_out);
+
+    // The scenery opens the list; skies, strips and the ground span the side margins.
+    std::vector<std::string> scenery;
+    for (const auto& c : tree.roots) {
+      if (c->kind != screen::Kind::Image) break;
+      scenery.push_back(c->sprite);
+      if (c->sprite != "Sun_spr" && c->sprite.rfind("Cloud", 0) != 0 && c->sprite.rfind("tree_", 0) != 0) {
+        EXPECT_EQ(c->rect.x, -160) << c->sprite;
+        EXPECT_EQ(c->rect.w, 960) << c->sprite;
+      }
+      if (c->sprite == "Back3_spr") {
+        EXPECT_EQ(c->rect.y, 355);
+      }
+      if (c->sprite == "Ground_spr") {
+        EXPECT_EQ(c->rect.y, 443);
+      }
+    }
+    EXPECT_EQ(scenery, d.scenery);
+
+    for (const auto& b : d.buttons) {
+      SCOPED_TRACE(b.id);
+      const screen::Control& c = control(b.id);
+      ASSERT_TRUE(c.sprites.has_value());
+      const std::string up = std::string(b.stem) + "_spr";
+      const std::string pressed = std::string(b.stem) + "_pressed_spr";
+      EXPECT_EQ(c.sprites->up, up);
+      EXPECT_EQ(c.sprites->over, up);
+      EXPECT_EQ(c.sprites->hit, up);
+      EXPECT_EQ(c.sprites->down, b.style == kPressedDown ? pressed : up);
+      EXPECT_EQ(c.sprites->disable, b.style == kPressedDown ? std::string("nill") : pressed);
+      EXPECT_EQ(c.on_click, b.on_click);
+      EXPECT_EQ(c.on_click_snd, b.click ? "click" : "");
+    }
+    for (const auto& l : d.labels) {
+      SCOPED_TRACE(l.id);
+      const screen::Control& c = control(l.id);
+      EXPECT_EQ(c.kind, screen::Kind::Label);
+      EXPECT_EQ(c.text, l.text);
+      EXPECT_EQ(c.font, "fontStandart");
+      EXPECT_EQ(c.alignment, l.alignment);
+    }
+    EXPECT_EQ(log_text().find("no function \""), std::string::npos) << log_text();
   }
 }
 

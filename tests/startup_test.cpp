@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
 
 #include "host/runtime/services.h"
 #include "host/runtime/startup.h"
@@ -43,9 +44,17 @@ TEST_F(StartupTest, FirstRunGoesThroughTheLanguageScreenToTheMainMenuWithOneProf
   back();
   menu();
   EXPECT_EQ(screen(), "g_menu_language_first_screen");
+  const std::string language = host().services().store().language();
   ASSERT_TRUE(tap("button_open_choose_sound_on_screen"));
   EXPECT_EQ(screen(), "g_main_menu_screen");
+  // One profile, with no name typed; with no language tapped the language stays as it was.
   EXPECT_EQ(host().services().store().profile_count(), 1);
+  EXPECT_EQ(host().services().store().language(), language);
+  // The main menu's key handlers are now in force.
+  clear_journal();
+  back();
+  ASSERT_FALSE(journal().empty());
+  EXPECT_EQ(journal().front(), R"(fade("scripts/screen_exit", "g_exit_screen"))");
 }
 
 TEST_F(StartupTest, ALaterRunOnTheSameSaveOpensTheMainMenu) {

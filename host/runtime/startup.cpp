@@ -1,6 +1,7 @@
 #include "host/runtime/startup.h"
 
 #include <cmath>
+#include <sstream>
 
 #include "host/lua/lua_state.h"
 #include "host/runtime/services.h"
@@ -14,10 +15,11 @@ double number_field(lua_State* L, int index, const char* key) {
   return lua_isnumber(L, -1) ? lua_tonumber(L, -1) : 0.0;
 }
 
+// "1 s", "1.5 s": as short as the number allows.
 std::string seconds(double s) {
-  double whole = 0;
-  if (std::modf(s, &whole) == 0.0) return std::to_string(static_cast<long long>(whole)) + " s";
-  return std::to_string(s) + " s";
+  std::ostringstream out;
+  out << s << " s";
+  return out.str();
 }
 
 }  // namespace
