@@ -1,5 +1,6 @@
 // The level choice: its pages and buttons, the opening page, the page switch, the level start, stars and
 // bonus pictures.
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -186,14 +187,115 @@ TEST_F(ChooseLevelTest, PagesKeepCentredAndEdgeButtonsFollowTheMargin) {
   }
 }
 
-TEST_F(ChooseLevelTest, ShortLastPageCarriesComingSoon) {
+TEST_F(ChooseLevelTest, ScreenDeclaresItsControlsInDrawingOrder) {
+  struct Case {
+    const char* id;
+    const char* kind;
+    const char* picture;  // image: sprite; button: up, over and hit
+    const char* pressed;  // button: down
+    const char* on_click;
+  };
+  const Case cases[] = {
+      {"bg_choose_OvercastSky", "image", "OvercastSky_spr", nullptr, nullptr},
+      {"bg_choose_Back3", "image", "Back3_spr", nullptr, nullptr},
+      {"bg_choose_Ground", "image", "Ground_spr", nullptr, nullptr},
+      {"bg_choose_tree_4", "image", "tree_4_spr", nullptr, nullptr},
+      {"bg_choose_tree_6", "image", "tree_6_spr", nullptr, nullptr},
+      {"bg_choose_Cloud6", "image", "Cloud6_spr", nullptr, nullptr},
+      {"bg_choose_Cloud5", "image", "Cloud5_spr", nullptr, nullptr},
+      {"bg_choose_Cloud2", "image", "Cloud2_spr", nullptr, nullptr},
+      {"bg_choose_Cloud1", "image", "Cloud1_spr", nullptr, nullptr},
+      {"dialog_locations_buttons1", "dialog", nullptr, nullptr, nullptr},
+      {"dialog_locations_buttons2", "dialog", nullptr, nullptr, nullptr},
+      {"dialog_locations_buttons3", "dialog", nullptr, nullptr, nullptr},
+      {"dialog_locations_buttons4", "dialog", nullptr, nullptr, nullptr},
+      {"dialog_locations_buttons5", "dialog", nullptr, nullptr, nullptr},
+      {"dialog_locations_buttons6", "dialog", nullptr, nullptr, nullptr},
+      {"button_difficulty_easy", "button", "easy_spr", "easy_spr", "difficulty_button_pressed"},
+      {"button_difficulty_normal", "button", "normal_spr", "normal_spr", "difficulty_button_pressed"},
+      {"button_difficulty_hard", "button", "hard_spr", "hard_spr", "difficulty_button_pressed"},
+      {"button_main_menu", "button", "button_close_spr", "button_close_pressed_spr", "main_menu_button_pressed"},
+      {"point_stars", "image", "point_stars_spr", nullptr, nullptr},
+      {"label_totalscores", "label", nullptr, nullptr, nullptr},
+      {"buttom_next_arrow_left", "button", "button_next_arrow_left_spr", "button_next_arrow_left_pressed_spr",
+       "next_arrow_left_button_pressed"},
+      {"buttom_next_arrow_right", "button", "button_next_arrow_right_spr", "button_next_arrow_right_pressed_spr",
+       "next_arrow_right_button_pressed"},
+  };
   begin();
-  lua("NUM_OF_LEVELS = 70; NUM_OF_DIALOGS = math.ceil(NUM_OF_LEVELS / 18)");
   enter();
-  EXPECT_FALSE(exists(page_id(5)));
-  EXPECT_EQ(control("label_more_levels_coming").parent->id, page_id(4));
-  EXPECT_TRUE(exists(level_id(70)));
-  EXPECT_FALSE(exists(level_id(71)));
+  const auto& roots = host().screen()->roots;
+  ASSERT_EQ(roots.size(), std::size(cases));
+  for (size_t i = 0; i < roots.size(); ++i) {
+    const Case& c = cases[i];
+    const auto& node = *roots[i];
+    SCOPED_TRACE(c.id);
+    EXPECT_EQ(node.id, c.id);
+    EXPECT_STREQ(bowline::screen::kind_name(node.kind), c.kind);
+    if (node.kind == bowline::screen::Kind::Image) {
+      EXPECT_EQ(node.sprite, c.picture);
+    }
+    if (node.kind != bowline::screen::Kind::Button) continue;
+    ASSERT_TRUE(node.sprites.has_value());
+    EXPECT_EQ(node.sprites->up, c.picture);
+    EXPECT_EQ(node.sprites->over, c.picture);
+    EXPECT_EQ(node.sprites->hit, c.picture);
+    EXPECT_EQ(node.sprites->down, c.pressed);
+    EXPECT_EQ(node.sprites->disable, "nill");
+    EXPECT_EQ(node.on_click, c.on_click);
+    EXPECT_EQ(node.on_click_snd, "click");
+  }
+  for (const char* backdrop : {"bg_choose_OvercastSky", "bg_choose_Back3", "bg_choose_Ground"}) {
+    EXPECT_DOUBLE_EQ(rect(backdrop).x, -160) << backdrop;
+    EXPECT_DOUBLE_EQ(rect(backdrop).w, 960) << backdrop;
+  }
+  const auto& score = control("label_totalscores");
+  EXPECT_EQ(score.font, "fontStandart");
+  EXPECT_EQ(score.alignment_vert, "up");
+  EXPECT_EQ(score.text, "");
+  EXPECT_EQ(control("Level00").font, "fontStandart");
+}
+
+TEST_F(ChooseLevelTest, PageCountFollowsThePositionsAndAShortLastPageSaysComingSoon) {
+  struct Case {
+    int levels;
+    int pages;
+    int coming_soon_page;  // 0: no page carries the label
+    bool right_arrow;      // on page 1
+  };
+  const Case cases[] = {
+      {70, 4, 4, true},   // pages 1 to 4, the last with 16 positions
+      {90, 5, 0, true},   // a last page numbered 5 carries no label
+      {18, 1, 1, false},  // one page: neither arrow
+      {19, 2, 2, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.levels);
+    begin();
+    lua("NUM_OF_LEVELS = " + std::to_string(c.levels) + "; NUM_OF_DIALOGS = math.ceil(NUM_OF_LEVELS / 18)");
+    enter();
+    EXPECT_TRUE(exists(page_id(c.pages)));
+    EXPECT_FALSE(exists(page_id(c.pages + 1)));
+    EXPECT_TRUE(exists(level_id(c.levels)));
+    EXPECT_FALSE(exists(level_id(c.levels + 1)));
+    EXPECT_FALSE(arrow_left());
+    EXPECT_EQ(arrow_right(), c.right_arrow);
+    if (c.coming_soon_page == 0) {
+      EXPECT_FALSE(exists("label_more_levels_coming"));
+      continue;
+    }
+    const auto& label = control("label_more_levels_coming");
+    ASSERT_NE(label.parent, nullptr);
+    EXPECT_EQ(label.parent->id, page_id(c.coming_soon_page));
+    EXPECT_EQ(label.parent->children.back().get(), &label);  // after the buttons and their stars
+    EXPECT_EQ(label.text, "ComingSoon");
+    EXPECT_EQ(label.font, "fontStandart");
+    EXPECT_EQ(label.alignment, "center");
+    EXPECT_DOUBLE_EQ(label.rect.x, 0);
+    EXPECT_DOUBLE_EQ(label.rect.y, 122);
+    EXPECT_DOUBLE_EQ(label.rect.w, 440);
+    EXPECT_DOUBLE_EQ(label.rect.h, 60);
+  }
 }
 
 TEST_F(ChooseLevelTest, LevelButtonStartsTheLevelOfItsPlayPosition) {
