@@ -74,12 +74,41 @@ CallResult State::pcall(int nargs, int nresults) {
   return split_error(std::move(full));
 }
 
-CallResult State::load(std::string_view text, const std::string& chunk_name) {
-  int status = luaL_loadbufferx(L_, text.data(), text.size(), chunk_name.c_str(), "t");
+CallResult State::loaded(int status, const char* fallback) {
   if (status == LUA_OK) return {};
-  std::string full = lua_tostring(L_, -1) ? lua_tostring(L_, -1) : "unknown load error";
+  std::string full = lua_tostring(L_, -1) ? lua_tostring(L_, -1) : fallback;
   lua_pop(L_, 1);
   return split_error(std::move(full));
+}
+
+CallResult State::load(std::string_view text, const std::string& chunk_name) {
+  return loaded(luaL_loadbufferx(L_, text.data(), text.size(), chunk_name.c_str(), "t"), "unknown load error");
+}
+
+namespace {
+struct FileReader {
+  FILE* file;
+  char buffer[16384];
+};
+
+const char* read_piece(lua_State*, void* data, size_t* size) {
+  auto* reader = static_cast<FileReader*>(data);
+  *size = std::fread(reader->buffer, 1, sizeof reader->buffer, reader->file);
+  return *size > 0 ? reader->buffer : nullptr;
+}
+}  // namespace
+
+CallResult State::load_file(const std::string& path, const std::string& chunk_name) {
+  std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(path.c_str(), "rb"), &std::fclose);
+  if (!f) return split_error(chunk_name.substr(1) + ": cannot be opened");
+  auto reader = std::make_unique<FileReader>();
+  reader->file = f.get();
+  CallResult result = loaded(lua_load(L_, read_piece, reader.get(), chunk_name.c_str(), "t"), "unknown load error");
+  if (result && std::ferror(f.get())) {
+    lua_pop(L_, 1);
+    return split_error(chunk_name.substr(1) + ": cannot be read");
+  }
+  return result;
 }
 
 bool read_file(const std::string& path, std::string& out) {

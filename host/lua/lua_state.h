@@ -48,8 +48,11 @@ class State {
   // Loads `text` as a text chunk named `chunk_name` ("@scripts/x.lua") and pushes the function.
   // On failure pushes nothing.
   CallResult load(std::string_view text, const std::string& chunk_name);
+  // The same for the file at `path`, read as the chunk is compiled.
+  CallResult load_file(const std::string& path, const std::string& chunk_name);
 
  private:
+  CallResult loaded(int status, const char* fallback);
   lua_State* L_;
 };
 

@@ -225,12 +225,7 @@ bool Host::load_script(const std::string& path) {
     problem("no script \"" + path + "\": " + path + ".lua does not exist under the game root");
     return false;
   }
-  std::string text;
-  if (!lua::read_file(*file, text)) {
-    problem("cannot read " + path + ".lua");
-    return false;
-  }
-  auto result = lua_.load(text, "@" + path + ".lua");
+  auto result = lua_.load_file(*file, "@" + path + ".lua");
   if (!result) {
     problem("error: " + result.message);
     return false;
