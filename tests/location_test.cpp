@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "host/screen/tree.h"
 #include "tests/host_fixture.h"
 
 namespace {
@@ -52,6 +53,35 @@ end
 )lua";
 
 std::string service(const std::string& call) { return "log(\"" + call + "\")"; }
+
+// The screen on show, one line a control, indented by depth: kind and id, then what the host draws
+// and calls. A button lists its up, down and disable pictures, and its over or hit picture only where
+// that is not the up picture.
+std::vector<std::string> describe(const bowline::screen::Tree& tree) {
+  using bowline::screen::Kind;
+  std::vector<std::string> lines;
+  tree.for_each([&](bowline::screen::Control& c, int depth) {
+    std::string line = std::string(static_cast<size_t>(depth) * 2, ' ') + bowline::screen::kind_name(c.kind) + " " + c.id;
+    if (c.kind == Kind::Image) line += " " + c.sprite;
+    if (c.kind == Kind::Button && c.sprites) {
+      const auto& s = *c.sprites;
+      line += " " + s.up + " " + s.down + " " + s.disable;
+      if (s.over != s.up) line += " over=" + s.over;
+      if (s.hit != s.up) line += " hit=" + s.hit;
+    }
+    if (c.kind == Kind::Label || !c.font.empty()) {
+      line += " " + c.font + " '" + c.text + "'";
+      if (!c.alignment.empty()) line += " " + c.alignment;
+      if (!c.alignment_vert.empty()) line += " " + c.alignment_vert;
+    }
+    if (!c.on_click.empty()) line += " -> " + c.on_click;
+    if (!c.on_click_snd.empty()) line += " " + c.on_click_snd;
+    for (const auto& e : c.show_events) line += " +" + e;
+    for (const auto& e : c.hide_events) line += " -" + e;
+    lines.push_back(line);
+  });
+  return lines;
+}
 
 class LocationTest : public HostFixture {
  protected:
@@ -183,6 +213,95 @@ TEST_F(LocationTest, DeclarationsTheHostReads) {
   expect_running();
 }
 
+// Every control of the three screens of this area, in drawing order, with its pictures, texts and handlers.
+TEST_F(LocationTest, TreesInDrawingOrderWithPicturesTextsAndHandlers) {
+  const std::vector<std::string> location = {
+      "button hidden screen button",
+      "  post_render post1",
+      "  button button_pause button_pause_spr button_pause_pressed_spr nill -> pause_button_pressed click",
+      "  button button_restart button_back_blue_spr button_back_blue_pressed_spr nill -> restart_button_pressed click",
+      "  image image_icons_scorre icons_scorre_spr",
+      "  label label_icons_scorre fontStandart '' left up",
+      "  image image_icons_arrow icons_arrow_spr",
+      "  label label_icons_arrow fontStandart '' left up",
+      "  image image_time_level icons_time_spr",
+      "  label label_time_level fontStandart '' left up",
+      "  dialog dialog_pause +dialog_pause_open -dialog_pause_close",
+      "    image image_Gray_backgrounds_pause_spr Gray_backgrounds_spr",
+      "    button button_dialog_pause_close button_close_spr button_close_pressed_spr nill"
+      " -> button_dialog_pause_close_pressed click",
+      "    button button_sound_off button_small_song_off_spr button_small_song_off_pressed_spr nill"
+      " -> button_dialog_pause_sound_pressed",
+      "    button button_sound_on button_small_song_on_spr button_small_song_on_pressed_spr nill"
+      " -> button_dialog_pause_sound_pressed click",
+      "    button button_dialog_pause_replay button_small_back_yellow_spr button_small_back_yellow_pressed_spr nill"
+      " -> button_dialog_pause_replay_pressed click",
+      "    button button_dialog_pause_menu button_small_menu_yellow_spr button_small_menu_yellow_pressed_spr nill"
+      " -> button_dialog_pause_menu_pressed click",
+      "  dialog dialog_level_status +dialog_level_status_open -dialog_level_status_close",
+      "    image image_Gray_backgrounds_level_starus_spr Gray_backgrounds_spr",
+      "    label label_dialog_level_status_infor fontStandart ''",
+      "    label label_dialog_level_status_add_arrows fontStandart '' center",
+      "    image image_dialog_level_status_arrows_left lev_comp_arrow_spr",
+      "    label label_dialog_level_status_arrows_left fontStandart '' left",
+      "    image image_dialog_level_status_global_scores lev_comp_stars_spr",
+      "    label label_dialog_level_status_global_scores fontStandart '' left",
+      "    image image_dialog_level_status_local_scores lev_comp_big_star_spr",
+      "    label label_dialog_level_status_local_scores fontStandart '' left",
+      "    image three_start_1 Three_stars_1_spr",
+      "    image three_start_2 Three_stars_2_spr",
+      "    image three_start_3 Three_stars_3_spr",
+      "    button button_dialog_level_status_menu button_menu_yellow_spr button_menu_yellow_pressed_spr nill"
+      " -> button_dialog_level_status_menu_pressed click",
+      "    button button_dialog_level_status_replay button_back_yellow_spr button_back_yellow_spr nill"
+      " -> button_dialog_level_status_replay_pressed click",
+      "    button button_dialog_level_status_next_level button_play_on_spr button_play_on_pressed_spr"
+      " button_play_off_spr -> button_dialog_level_status_next_level_pressed click",
+      "    button button_dialog_level_status_add_arrows button_rewarded_video_arrows_spr"
+      " button_rewarded_video_arrows_pressed_spr nill -> button_dialog_level_status_add_arrows_pressed click",
+      "  hint_ex dialod_comics_frame +dialog_comics_frame_open -dialog_comics_frame_close",
+      "    image image_comics_frame Comics_panel_spr",
+      "    label label_comics_frame fontComics '' center middle",
+      "  hint_ex dialod_achieve_panel +dialod_achieve_panel_open -dialod_achieve_panel_close",
+      "    image image_achieve_panel Panel_tutorial_spr",
+      "    image image_achieve_frame Grifoubiyca_spr",
+      "    label label_achieve_frame fontStandart '' left up",
+      "  hint_ex dialod_commente_panel +dialod_commente_panel_open -dialod_commente_panel_close",
+      "    image image_Gray_backgrounds_commente Gray_backgrounds_spr",
+      "    button button_commente_close button_close_spr button_close_pressed_spr nill"
+      " -> button_dialog_commente_close_pressed click",
+      "    button btn_rate_me button_yes_profile_spr button_yes_profile_pressed_spr nill -> btn_rate_me_pressed click",
+      "    label label_commente fontStandart 'RateIt' centre",
+  };
+  const std::vector<std::string> tutorial = {
+      "hint_ex dialog_tutorial +dialod_tutorial_open -dialod_tutorial_close",
+      "  image dialog_tutorial_panel_image Panel_tutorial_spr",
+      "    button button_tutorial_panel_image -> button_hide",
+      "    label dialog_tutorial_panel_label fontStandart '' center",
+      "  image arrow_left_down_tutorial Arrows_left_down_tutorial_spr",
+      "  image arrow_right_down_tutorial Arrows_right_down_tutorial_spr",
+      "  image arrow_left_up_tutorial Arrows_left_up_tutorial_spr",
+      "  image arrow_right_up_tutorial Arrows_right_up_tutorial_spr",
+      "  button button_close_tutorial blue_scroll_level_spr blue_scroll_level_pressed_spr nill -> all_hide",
+  };
+  // The wide caption button: its plain picture up and over, the pressed one down and hit.
+  const std::vector<std::string> ad_break = {
+      "image background GiantSky_spr",
+      "image left_tree tree_7_spr",
+      "image right_tree tree_5_spr",
+      "image flower1 flower_0_spr",
+      "image flower2 flower_4_spr",
+      "button button_continue button_wide_spr button_wide_pressed_spr button_wide_disabled_spr"
+      " hit=button_wide_pressed_spr fontStandart 'TapToContinue' center -> continue_button_pressed click",
+  };
+  enter();
+  EXPECT_EQ(describe(*host().screen()), location);
+  ASSERT_TRUE(fade("scripts/tutorial_overlay_test", "g_tutorial_overlay_test_screen")) << log_text();
+  EXPECT_EQ(describe(*host().screen()), tutorial);
+  ASSERT_TRUE(fade("scripts/screen_lockscreen", "g_lockscreen_screen")) << log_text();
+  EXPECT_EQ(describe(*host().screen()), ad_break);
+}
+
 TEST_F(LocationTest, PauseButtonPausesAndCloseButtonResumes) {
   enter();
   fire("dialog_comics_frame_open");
@@ -291,8 +410,12 @@ TEST_F(LocationTest, WinOpensTheStatusDialogAndCountsTheLevel) {
   options.ads.completed_levels = 3;
   enter(1, options);
   fire("dialog_comics_frame_open");
+  clear_journal();
   lua("show_win_dialog()");
   EXPECT_EQ(global("ADS_COMPLETED_LEVELS"), "4");
+  expect_in_order({"fire_event(\"dialog_comics_frame_close\", \"\")", "control_set_visible(\"button_restart\", false)",
+                   "fire_event(\"dialog_level_status_open\", \"\")"});
+  EXPECT_FALSE(journal_has("set_paused(true)"));
   EXPECT_TRUE(open("dialog_level_status"));
   EXPECT_FALSE(open("dialod_comics_frame"));
   expect_all_shown(kGameControls, false);
@@ -314,6 +437,10 @@ TEST_F(LocationTest, LossShowsTheOfferOnlyForReasonOneWithArrowsOnOffer) {
     SCOPED_TRACE(std::to_string(c.reason) + "/" + std::to_string(c.offer));
     enter(3);
     lose(c.reason, c.offer);
+    expect_in_order({"fire_event(\"dialog_comics_frame_close\", \"\")", "control_set_visible(\"button_restart\", false)",
+                     "fire_event(\"dialog_level_status_open\", \"\")", "control_set_visible(\"three_start_3\", false)",
+                     "button_set_state(\"" + std::string(kNext) + "\", " + std::to_string(c.offered ? kInvisible : kDisable) + ")",
+                     "set_paused(true)"});
     EXPECT_TRUE(open("dialog_level_status"));
     EXPECT_TRUE(host().paused());
     expect_all_shown(kGameControls, false);
