@@ -19,11 +19,14 @@
 #include <system_error>
 #include <vector>
 
+#include "tests/temp_dir.h"
+
 extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
+using bowline::test::TempDir;
 
 const std::set<std::string> kBonusFiles = {"Level05.lua", "Level11.lua", "Level17.lua", "Level23.lua",
                                            "Level29.lua", "Level35.lua", "Level41.lua", "Level47.lua"};
@@ -58,26 +61,6 @@ int RunScript(const fs::path& out_dir) {
   if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
   return WEXITSTATUS(status);
 }
-
-// A fresh directory under the system's temporary directory, removed with everything in it.
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "bowline-authoring-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-  }
-  ~TempDir() {
-    std::error_code ignored;
-    if (!path_.empty()) fs::remove_all(path_, ignored);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
 
 std::set<std::string> FileNames(const fs::path& dir) {
   std::set<std::string> names;

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "host/store/store.h"
-#include "tests/fixtures/store/temp_dir.h"
+#include "tests/temp_dir.h"
 #include "tests/host_fixture.h"
 
 namespace {

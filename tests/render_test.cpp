@@ -12,7 +12,7 @@
 #include "host/render/picture_sizes.h"
 #include "host/render/render.h"
 #include "host/render/style.h"
-#include "tests/fixtures/store/temp_dir.h"
+#include "tests/temp_dir.h"
 #include "tests/host_fixture.h"
 
 namespace bowline::test {

@@ -7,7 +7,7 @@
 #include "host/runtime/ad_kit.h"
 #include "host/runtime/services.h"
 #include "tests/fixtures/store/save_files.h"
-#include "tests/fixtures/store/temp_dir.h"
+#include "tests/temp_dir.h"
 #include "tests/host_fixture.h"
 
 namespace fs = std::filesystem;

@@ -6,7 +6,7 @@
 
 #include "host/runtime/services.h"
 #include "host/runtime/startup.h"
-#include "tests/fixtures/store/temp_dir.h"
+#include "tests/temp_dir.h"
 #include "tests/host_fixture.h"
 
 namespace bowline::test {

@@ -17,7 +17,7 @@
 #include "host/store/store.h"
 #include "host/store/translations.h"
 #include "tests/fixtures/store/save_files.h"
-#include "tests/fixtures/store/temp_dir.h"
+#include "tests/temp_dir.h"
 
 namespace fs = std::filesystem;
 using namespace bowline::store;
