@@ -145,10 +145,11 @@ int main(int argc, char** argv) {
     options.save_path = save_path;  // "" is the default file under $XDG_DATA_HOME
     options.language = language;
     bowline::runtime::Host host(options);
-    if (start_screen.empty()) {
-      startup.splash = !no_splash;
-      if (!bowline::runtime::start_game(host, startup, std::cout).ok) return 1;
-    } else if (!host.fade(start_screen[0], start_screen[1])) {
+    startup.splash = !no_splash;
+    const bool started = start_screen.empty() ? bowline::runtime::start_game(host, startup, std::cout).ok
+                                              : host.fade(start_screen[0], start_screen[1]);
+    if (!started) {
+      std::cerr << "bowline play: the first screen could not be shown (the log above says why)\n";
       return 1;
     }
     bowline::runtime::Console console(host, std::cout);
