@@ -8,9 +8,15 @@
 #include <benchmark/benchmark.h>
 
 #include <lua.hpp>
+#include <stdlib.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "host/game/format.h"
 #include "host/game/game.h"
@@ -76,6 +82,137 @@ void BM_EnterLevelFirstTime(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_EnterLevelFirstTime)->Unit(benchmark::kMicrosecond);
+
+// The game's own level files, each entered for the first time in a warm host: the run has entered
+// another level before, and no file is entered twice. Against a bare luaL_dofile of the same files.
+std::vector<std::string> game_level_names() {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(kGameRoot + "/levels")) {
+    names.push_back(entry.path().stem().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+void BM_BareDofileOfEachLevel(benchmark::State& state) {
+  const auto names = game_level_names();
+  lua_State* L = luaL_newstate();
+  luaL_openlibs(L);
+  luaL_dostring(L, "package.loaded['scripts.screen_location'] = true; g_common_location_interface = {}");
+  size_t next = 0;
+  for (auto _ : state) {
+    const std::string file = kGameRoot + "/levels/" + names[next++ % names.size()] + ".lua";
+    if (luaL_dofile(L, file.c_str()) != LUA_OK) {
+      state.SkipWithError(lua_tostring(L, -1));
+      break;
+    }
+  }
+  lua_close(L);
+}
+BENCHMARK(BM_BareDofileOfEachLevel)->Unit(benchmark::kMicrosecond);
+
+void BM_EnterEachLevelFirstTime(benchmark::State& state) {
+  const auto names = game_level_names();
+  bowline::runtime::HostOptions options;
+  options.root = kGameRoot;
+  std::unique_ptr<bowline::runtime::Host> host;
+  size_t next = names.size();
+  for (auto _ : state) {
+    if (next == names.size()) {
+      state.PauseTiming();
+      host = std::make_unique<bowline::runtime::Host>(options);
+      host->fade("levels/Level00", "Level00");  // the location screen and the templates in place
+      next = 1;
+      state.ResumeTiming();
+    }
+    const std::string& name = names[next++];
+    if (!host->fade("levels/" + name, name)) {
+      state.SkipWithError("entry failed");
+      break;
+    }
+  }
+}
+BENCHMARK(BM_EnterEachLevelFirstTime)->Unit(benchmark::kMicrosecond);
+
+// The level of about 120 records entered for the first time in a warm host, as a player meets each new
+// level: copies of it under every level file number that is not a bonus level's, entered one after
+// another, none twice. Against a bare luaL_dofile of the same copies.
+class LevelCopies {
+ public:
+  LevelCopies() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "bowline-bench-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) return;
+    root_ = pattern;
+    std::filesystem::create_directories(root_ / "levels");
+    std::string text;
+    bowline::lua::read_file(kLevelFile, text);
+    for (int n = 0; n <= 93; ++n) {
+      if (bowline::game::is_bonus_file(n)) continue;
+      char name[16];
+      std::snprintf(name, sizeof name, "Level%02d", n);
+      std::string copy = text;
+      for (size_t at = copy.find("Level07"); at != std::string::npos; at = copy.find("Level07", at + 7)) {
+        copy.replace(at, 7, name);
+      }
+      std::ofstream(root_ / "levels" / (std::string(name) + ".lua")) << copy;
+      names_.emplace_back(name);
+    }
+  }
+  ~LevelCopies() {
+    std::error_code ignored;
+    if (!root_.empty()) std::filesystem::remove_all(root_, ignored);
+  }
+  const std::filesystem::path& root() const { return root_; }
+  const std::vector<std::string>& names() const { return names_; }
+
+ private:
+  std::filesystem::path root_;
+  std::vector<std::string> names_;
+};
+
+void BM_BareDofileOfLevelCopies(benchmark::State& state) {
+  LevelCopies copies;
+  lua_State* L = luaL_newstate();
+  luaL_openlibs(L);
+  luaL_dostring(L, "package.loaded['scripts.screen_location'] = true; g_common_location_interface = {}");
+  size_t next = 0;
+  for (auto _ : state) {
+    const auto& name = copies.names()[next++ % copies.names().size()];
+    if (luaL_dofile(L, (copies.root() / "levels" / (name + ".lua")).c_str()) != LUA_OK) {
+      state.SkipWithError(lua_tostring(L, -1));
+      break;
+    }
+  }
+  lua_close(L);
+}
+BENCHMARK(BM_BareDofileOfLevelCopies)->Unit(benchmark::kMicrosecond);
+
+void BM_EnterLevelCopiesFirstTime(benchmark::State& state) {
+  LevelCopies copies;
+  bowline::runtime::HostOptions options;
+  options.root = copies.root().string();
+  options.extra_roots.push_back(kGameRoot);
+  const auto& names = copies.names();
+  std::unique_ptr<bowline::runtime::Host> host;
+  size_t next = names.size();
+  for (auto _ : state) {
+    if (next == names.size()) {
+      state.PauseTiming();
+      host = std::make_unique<bowline::runtime::Host>(options);
+      // The run is under way: the location screen and the templates are in place, the heap has grown.
+      for (const auto& name : names) host->run_script("levels/" + name);
+      host->fade("levels/" + names[0], names[0]);
+      next = 1;
+      state.ResumeTiming();
+    }
+    const std::string& name = names[next++];
+    if (!host->fade("levels/" + name, name)) {
+      state.SkipWithError(("entry failed: " + name).c_str());
+      break;
+    }
+  }
+}
+BENCHMARK(BM_EnterLevelCopiesFirstTime)->Unit(benchmark::kMicrosecond);
 
 // The parts of an entry on their own, to see where the overhead lies.
 void BM_CheckLevelText(benchmark::State& state) {

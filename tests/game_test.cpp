@@ -429,6 +429,19 @@ TEST_F(GameTest, BrokenLevelFilesAreRefusedWithTheirLine) {
   EXPECT_EQ(store().get_stars_taken(2), 1);
 }
 
+TEST_F(GameTest, EveryEntryBringsBackTheLevelKeys) {
+  start_game();
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    enter("01", 2);
+    back();  // the level's back key pauses
+    EXPECT_EQ(game().state(), LevelState::Paused);
+    ASSERT_TRUE(fade("scripts/screen_main", "g_main_menu_screen"));
+    back();  // the main menu's own back key leads to the exit screen, which does not exist here
+    EXPECT_NE(log_text().find("scripts/screen_exit"), std::string::npos);
+  }
+}
+
 TEST_F(GameTest, GoodFixtureLevelsPassTheCheck) {
   for (const char* digits : {"01", "07"}) {
     SCOPED_TRACE(digits);

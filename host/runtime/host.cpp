@@ -368,12 +368,25 @@ bool Host::carry_out(const ScreenRequest& r) {
     paused_ = false;  // a level is always entered, and restarted, running
     if (!restart) {
       // The level's back and menu keys replace those of the screen before.
-      if (load_script(kLevelKeys)) protected_call(0, std::string(kLevelKeys) + ".lua");
+      run_level_keys();
     }
   }
   for (auto& hook : screen_hooks_) hook(r);
   if (!restart) call(screen_->on_fade_in);
   return done(true);
+}
+
+void Host::run_level_keys() {
+  // The host's own script, the same at every entry: compiled at the first, run anew at each.
+  lua_State* L = lua_.get();
+  if (level_keys_ == LUA_NOREF) {
+    if (!load_script(kLevelKeys)) return;
+    lua_pushvalue(L, -1);
+    level_keys_ = luaL_ref(L, LUA_REGISTRYINDEX);
+  } else {
+    lua_rawgeti(L, LUA_REGISTRYINDEX, level_keys_);
+  }
+  protected_call(0, std::string(kLevelKeys) + ".lua");
 }
 
 bool Host::load_overlay(const std::string& table) {

@@ -169,6 +169,8 @@ class Host {
   void install_require();
   bool carry_out(const ScreenRequest& request);
   bool press(screen::Control* button);
+  // Runs "scripts/level_hard_buttons_functions": the level's back and menu keys.
+  void run_level_keys();
 
   HostOptions options_;
   std::vector<std::string> roots_;
@@ -177,6 +179,7 @@ class Host {
   std::string screen_path_;
   Scheduler scheduler_;
   bool paused_ = false;
+  int level_keys_ = LUA_NOREF;  // the compiled level keys script, in the registry
   int depth_ = 0;  // script calls in progress
   bool draining_ = false;
   std::optional<ScreenRequest> pending_;
