@@ -1,7 +1,9 @@
 // Entering a level of about 120 records (tests/fixtures/game/levels/Level07) against a bare luaL_dofile
 // of the same file in the same run. The ratio of the two is the host's overhead: reading the level file
 // against its format, building the scene from the templates, building the location screen's tree,
-// running the level's key handlers and the screen hooks.
+// running the level's key handlers and the screen hooks. Entering the same file again skips the format
+// check and the scene (the file was accepted before); the first entry of each file does them, and is
+// measured on its own (BM_EnterLevelCopiesFirstTime against BM_BareDofileOfLevelCopies).
 //
 // The bare run stands the location screen's module in as loaded and its root as an empty table, so that
 // it measures what the file itself costs Lua: compiling it and building the table.
@@ -63,25 +65,6 @@ void BM_EnterLevel(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_EnterLevel)->Unit(benchmark::kMicrosecond);
-
-// The first entry of the level in a run: the level file is checked and read. The host has entered
-// another level before, so the location screen's module and the templates are in place.
-void BM_EnterLevelFirstTime(benchmark::State& state) {
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto host = std::make_unique<bowline::runtime::Host>(level_host_options());
-    bool ready = host->fade("levels/Level01", "Level01");
-    state.ResumeTiming();
-    if (!ready || !host->fade("levels/Level07", "Level07")) {
-      state.SkipWithError("entry failed");
-      break;
-    }
-    state.PauseTiming();
-    host.reset();
-    state.ResumeTiming();
-  }
-}
-BENCHMARK(BM_EnterLevelFirstTime)->Unit(benchmark::kMicrosecond);
 
 // The game's own level files, each entered for the first time in a warm host: the run has entered
 // another level before, and no file is entered twice. Against a bare luaL_dofile of the same files.
