@@ -53,6 +53,13 @@ bowline::runtime::HostOptions level_host_options() {
   return options;
 }
 
+// A host with the fixture level on show.
+std::unique_ptr<bowline::runtime::Host> host_in_level() {
+  auto host = std::make_unique<bowline::runtime::Host>(level_host_options());
+  host->fade("levels/Level07", "Level07");
+  return host;
+}
+
 // A whole entry again, as a replay from the level choice makes it: the level file was accepted before.
 void BM_EnterLevel(benchmark::State& state) {
   bowline::runtime::Host host(level_host_options());
@@ -206,8 +213,8 @@ void BM_CheckLevelText(benchmark::State& state) {
 BENCHMARK(BM_CheckLevelText)->Unit(benchmark::kMicrosecond);
 
 void BM_ReadScene(benchmark::State& state) {
-  bowline::runtime::Host host(level_host_options());
-  host.fade("levels/Level07", "Level07");
+  auto host_ptr = host_in_level();
+  bowline::runtime::Host& host = *host_ptr;
   lua_State* L = host.L();
   lua_getglobal(L, "objects");
   lua_pop(L, 1);
@@ -221,8 +228,8 @@ void BM_ReadScene(benchmark::State& state) {
 BENCHMARK(BM_ReadScene)->Unit(benchmark::kMicrosecond);
 
 void BM_ReadLocationTree(benchmark::State& state) {
-  bowline::runtime::Host host(level_host_options());
-  host.fade("levels/Level07", "Level07");
+  auto host_ptr = host_in_level();
+  bowline::runtime::Host& host = *host_ptr;
   lua_State* L = host.L();
   for (auto _ : state) {
     lua_getglobal(L, "Level07");
@@ -233,29 +240,22 @@ void BM_ReadLocationTree(benchmark::State& state) {
 BENCHMARK(BM_ReadLocationTree)->Unit(benchmark::kMicrosecond);
 
 void BM_RestartLevel(benchmark::State& state) {
-  bowline::runtime::Host host(level_host_options());
-  host.fade("levels/Level07", "Level07");
+  auto host_ptr = host_in_level();
+  bowline::runtime::Host& host = *host_ptr;
   for (auto _ : state) host.run_chunk("host.restart_level()");
 }
 BENCHMARK(BM_RestartLevel)->Unit(benchmark::kMicrosecond);
 
 void BM_RunLevelFileInHost(benchmark::State& state) {
-  bowline::runtime::Host host(level_host_options());
-  host.fade("levels/Level07", "Level07");
+  auto host_ptr = host_in_level();
+  bowline::runtime::Host& host = *host_ptr;
   for (auto _ : state) host.run_script("levels/Level07");
 }
 BENCHMARK(BM_RunLevelFileInHost)->Unit(benchmark::kMicrosecond);
 
-void BM_RunLevelKeys(benchmark::State& state) {
-  bowline::runtime::Host host(level_host_options());
-  host.fade("levels/Level07", "Level07");
-  for (auto _ : state) host.run_script("scripts/level_hard_buttons_functions");
-}
-BENCHMARK(BM_RunLevelKeys)->Unit(benchmark::kMicrosecond);
-
 void BM_ValidateLevel(benchmark::State& state) {
-  bowline::runtime::Host host(level_host_options());
-  host.fade("levels/Level07", "Level07");
+  auto host_ptr = host_in_level();
+  bowline::runtime::Host& host = *host_ptr;
   for (auto _ : state) {
     benchmark::DoNotOptimize(host.game().check_text("levels/Level07", "Level07"));
     benchmark::DoNotOptimize(host.game().validate("levels/Level07", "Level07"));

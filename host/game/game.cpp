@@ -27,8 +27,6 @@ constexpr const char* kTutorialRoot = "dialog_tutorial";
 constexpr const char* kAddArrowsButton = "button_dialog_level_status_add_arrows";
 constexpr const char* kResultStars[] = {"three_start_1", "three_start_2", "three_start_3"};
 
-bool is_level_path(const std::string& path) { return path.rfind("levels/", 0) == 0; }
-
 std::string located(const std::string& file, int line, const std::string& message) {
   return file + ":" + std::to_string(line > 0 ? line : 1) + ": " + message;
 }
@@ -123,7 +121,7 @@ const Templates* Game::templates(std::string& problem) {
 
 std::optional<std::string> Game::check_text(const std::string& path, const std::string& table) {
   checked_ = {};
-  if (!is_level_path(path)) return std::nullopt;
+  if (!runtime::is_level_path(path)) return std::nullopt;
   const std::string file = path + ".lua";
   auto number = level_file_number(path);
   if (!number) return located(file, 1, "a level file is levels/Level followed by two digits");
@@ -145,7 +143,7 @@ std::optional<std::string> Game::check_text(const std::string& path, const std::
 }
 
 std::optional<std::string> Game::validate(const std::string& path, const std::string& table) {
-  if (!is_level_path(path)) return std::nullopt;
+  if (!runtime::is_level_path(path)) return std::nullopt;
   if (checked_.path != path) return path + ".lua: the level file was not checked before it ran";
   if (checked_.scene) {
     pending_ = checked_.scene;
@@ -172,7 +170,7 @@ void Game::on_screen(const ScreenRequest& r) {
     if (scene_) enter(scene_);  // a level table holds no state: the same scene again
     return;
   }
-  if (is_level_path(r.path) && pending_ && pending_->table == r.table) {
+  if (runtime::is_level_path(r.path) && pending_ && pending_->table == r.table) {
     enter(std::move(pending_));
     pending_.reset();
     return;
@@ -366,7 +364,7 @@ void check_file(Host&, const std::string& path, const std::string& text, std::ve
   std::vector<SourceProblem> found;
   if (path == kTemplatesPath) {
     found = check_templates_text(text);
-  } else if (is_level_path(path)) {
+  } else if (runtime::is_level_path(path)) {
     auto number = level_file_number(path);
     if (!number) {
       problems.push_back({file, 0, "a level file is levels/Level followed by two digits"});

@@ -10,6 +10,7 @@
 #include "host/render/scene.h"
 #include "host/render/screen_picture.h"
 #include "host/runtime/console.h"
+#include "host/runtime/paths.h"
 
 namespace bowline::render {
 namespace {
@@ -115,7 +116,7 @@ int render_target(const runtime::HostOptions& options, const RenderRequest& requ
     return 1;
   }
   std::vector<std::string> words = words_of(request.target);
-  bool scene = words.size() == 1 && words[0].rfind("levels/", 0) == 0;
+  bool scene = words.size() == 1 && runtime::is_level_path(words[0]);
   if (!scene && words.size() != 2) {
     err << "bowline render: the target is a level (\"levels/Level07\") or a screen's script and table "
            "(\"scripts/screen_main g_main_menu_screen\"), not \""

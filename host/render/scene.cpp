@@ -37,12 +37,7 @@ bool integer_field(lua_State* L, int index, const char* key, long long& out) {
   return true;
 }
 
-bool string_field(lua_State* L, int index, const char* key, std::string& out) {
-  StackGuard guard(L);
-  if (lua_getfield(L, index, key) != LUA_TSTRING) return false;
-  out = lua_tostring(L, -1);
-  return true;
-}
+using lua::get_string_field;
 
 // An {x, y} pair of numbers.
 bool point_field(lua_State* L, int index, const char* key, Point& out) {
@@ -77,7 +72,7 @@ void each_entry(lua_State* L, int index, const std::string& table, const char* k
     if (lua_rawgeti(L, list, i) == LUA_TTABLE) why = read(lua_gettop(L));
     if (!why.empty()) {
       std::string id;
-      if (lua_istable(L, -1)) string_field(L, lua_gettop(L), "id", id);
+      if (lua_istable(L, -1)) get_string_field(L, lua_gettop(L), "id", id);
       problems.push_back(table + "." + key + " entry " + std::to_string(i) + (id.empty() ? "" : " (" + id + ")") +
                          " " + why + "; left out");
     }
@@ -305,9 +300,9 @@ Scene read_scene(lua_State* L, int index, const std::string& table, std::vector<
   Scene scene;
   each_entry(L, index, table, "graphics_entities", problems, [&](int e) -> std::string {
     SceneRecord r;
-    if (!string_field(L, e, "id", r.id)) return "has no id";
+    if (!get_string_field(L, e, "id", r.id)) return "has no id";
     if (!point_field(L, e, "position", r.position)) return "has no {x, y} position";
-    if (!string_field(L, e, "sprite", r.picture) && !string_field(L, e, "animation", r.picture)) {
+    if (!get_string_field(L, e, "sprite", r.picture) && !get_string_field(L, e, "animation", r.picture)) {
       return "names no sprite or animation";
     }
     integer_field(L, e, "flash_type", r.flash_type);
@@ -323,7 +318,7 @@ Scene read_scene(lua_State* L, int index, const std::string& table, std::vector<
     if (!point_field(L, e, "position", h.position)) return "has no {x, y} position";
     integer_field(L, e, "layer", h.layer);
     integer_field(L, e, "chains_count", h.chains_count);
-    string_field(L, e, "path_to_hang", h.path_to_hang);
+    get_string_field(L, e, "path_to_hang", h.path_to_hang);
     scene.hangers.push_back(std::move(h));
     return "";
   });
@@ -350,12 +345,12 @@ Templates read_templates(lua_State* L) {
   int objects = lua_gettop(L);
   if (lua_getfield(L, objects, "Bow") == LUA_TTABLE) {
     int bow = lua_gettop(L);
-    if (!string_field(L, bow, "animation", t.bow_picture)) string_field(L, bow, "sprite", t.bow_picture);
+    if (!get_string_field(L, bow, "animation", t.bow_picture)) get_string_field(L, bow, "sprite", t.bow_picture);
     point_field(L, bow, "hotspot", t.bow_hotspot);
   }
   if (lua_getfield(L, objects, "Rope") == LUA_TTABLE) {
     int rope = lua_gettop(L);
-    if (!string_field(L, rope, "sprite", t.rope_picture)) string_field(L, rope, "animation", t.rope_picture);
+    if (!get_string_field(L, rope, "sprite", t.rope_picture)) get_string_field(L, rope, "animation", t.rope_picture);
   }
   return t;
 }

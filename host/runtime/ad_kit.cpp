@@ -15,8 +15,6 @@ namespace {
 constexpr const char* kAdBreakTable = "g_lockscreen_screen";
 constexpr const char* kBannerCloseId = "button_iAdSmartBanner_close";
 
-bool in_level(const Host& host) { return host.screen_path().rfind("levels/", 0) == 0; }
-
 // host.add_additional_arrows (play position): the rewarded video of the extra-arrows offer.
 int op_add_additional_arrows(Host& host, lua_State* L) {
   host.ads().start_video(arg_integer(L, 1));
@@ -39,11 +37,6 @@ const char* AdKit::window_name(Window window) {
   return "none";
 }
 
-AdKit::Window AdKit::open(Window window) {
-  window_ = window;
-  return window;
-}
-
 bool AdKit::refuse(const std::string& what, const std::string& why) {
   refusal_ = what + ": " + why;
   host_.log("ad kit: " + refusal_ + "; ignored");
@@ -55,7 +48,7 @@ void AdKit::on_screen(const ScreenRequest& r) {
   if (r.type == ScreenRequest::Type::Restart) return;
   window_ = Window::None;
   if (r.table != kAdBreakTable) return;
-  open(Window::Interstitial);
+  window_ = Window::Interstitial;
   lua_State* L = host_.L();
   lua_getglobal(L, "current_interstitial_showed_count");
   const lua_Integer shown = lua_tointeger(L, -1);
@@ -67,10 +60,16 @@ void AdKit::on_screen(const ScreenRequest& r) {
   host_.call("button_continue_enable", {false});
 }
 
+bool AdKit::open_over_level(Window window) {
+  const char* what = window_name(window);
+  if (window_open()) return refuse(what, std::string("the ") + window_name(window_) + " is open");
+  if (host_.game().state() == game::LevelState::Away) return refuse(what, "no level is on show");
+  window_ = window;
+  return true;
+}
+
 bool AdKit::start_video(long long position) {
-  if (window_open()) return refuse("video", std::string("the ") + window_name(window_) + " is open");
-  if (!in_level(host_)) return refuse("video", "no level is on show");
-  open(Window::Video);
+  if (!open_over_level(Window::Video)) return false;
   host_.log("ad kit: the rewarded video for play position " + std::to_string(position) +
             " plays; `ad watch` watches it to the end, `ad close` closes it");
   return true;
@@ -84,9 +83,7 @@ bool AdKit::watch_video() {
 }
 
 bool AdKit::show_banner() {
-  if (window_open()) return refuse("banner", std::string("the ") + window_name(window_) + " is open");
-  if (!in_level(host_)) return refuse("banner", "no level is on show");
-  open(Window::Banner);
+  if (!open_over_level(Window::Banner)) return false;
   host_.log("ad kit: the smart banner lies over the level; `ad close` closes it");
   return true;
 }

@@ -48,7 +48,8 @@ class AdKit {
  private:
   void on_screen(const ScreenRequest& request);
   bool refuse(const std::string& what, const std::string& why);
-  Window open(Window window);
+  // Lays `window` over the level on show; refused while another window lies there or away from a level.
+  bool open_over_level(Window window);
 
   Host& host_;
   Window window_ = Window::None;

@@ -180,10 +180,6 @@ void Host::log(const std::string& line) {
   if (options_.log_sink) options_.log_sink(line);
 }
 
-void Host::log_once(const std::string& key, const std::string& line) {
-  if (logged_once_.insert(key).second) log(line);
-}
-
 void Host::problem(const std::string& line) {
   problems_.push_back(line);
   log(line);
@@ -313,7 +309,7 @@ bool Host::carry_out(const ScreenRequest& r) {
   }
   bool was_draining = draining_;
   draining_ = true;  // a fade asked for while this one runs waits for it
-  const bool level = path.rfind("levels/", 0) == 0;
+  const bool level = is_level_path(path);
   const bool overlay = level && !restart && !loading_overlay_.empty();
   if (overlay) log("loading overlay shown");
   auto done = [&](bool ok) {
@@ -321,13 +317,18 @@ bool Host::carry_out(const ScreenRequest& r) {
     draining_ = was_draining;
     return ok;
   };
-  if (!restart) {
-    for (auto& validate : text_validators_) {
+  // A message of any of `validators` refuses the fade.
+  auto refused = [&](const std::vector<Validator>& validators) {
+    for (auto& validate : validators) {
       if (auto fault = validate(path, table)) {
         problem(*fault + "; " + what + " refused, the screen stays as it was");
-        return done(false);
+        return true;
       }
     }
+    return false;
+  };
+  if (!restart) {
+    if (refused(text_validators_)) return done(false);
     if (!load_script(path)) return done(false);
     if (!protected_call(0, path + ".lua")) {
       problem(what + " failed; the screen stays as it was");
@@ -341,14 +342,7 @@ bool Host::carry_out(const ScreenRequest& r) {
       problem(what + ": " + path + ".lua defines no table \"" + table + "\"; the screen stays as it was");
       return done(false);
     }
-    if (!restart) {
-      for (auto& validate : validators_) {
-        if (auto fault = validate(path, table)) {
-          problem(*fault + "; " + what + " refused, the screen stays as it was");
-          return done(false);
-        }
-      }
-    }
+    if (!restart && refused(validators_)) return done(false);
     try {
       tree = screen::read_screen(L, -1, table);
     } catch (const screen::TreeError& e) {

@@ -121,8 +121,6 @@ class Host {
   const std::vector<std::string>& log_lines() const { return log_; }
   const std::vector<std::string>& sounds() const { return sounds_; }
   void log(const std::string& line);
-  // Logs `line` the first time `key` is seen.
-  void log_once(const std::string& key, const std::string& line);
   // Logs a fault of the game's scripts or data (a script error, a refused fade, a missing handler or
   // control): `bowline check` reports these.
   void problem(const std::string& line);

@@ -12,6 +12,9 @@ namespace bowline::runtime {
 // True for "scripts/screen_main", "levels/Level07"; false for "../x", "/etc/x", "a//b", "a.lua", "".
 bool is_safe_script_path(std::string_view path);
 
+// A level file's script path ("levels/Level07"): a fade to it enters a level.
+inline bool is_level_path(std::string_view path) { return path.starts_with("levels/"); }
+
 // "scripts.globals" -> "scripts/globals", or nothing when the name is not a safe module name.
 std::optional<std::string> module_to_path(std::string_view module);
 
