@@ -1,0 +1,75 @@
+-- Records screen: four rows of place number, name and score; the host writes the names and scores
+-- at the fade-in's refresh. The close button and both keys return to the main menu.
+require "scripts.globals"
+
+function RecordsScreenFadeInHandler()
+    host.refresh_screen()
+end
+
+function RecordsScreenFadeOutHandler()
+end
+
+-- Picture names without "_spr": each image is named after its picture.
+local SCENERY = {
+    { "OvercastSky", -160, 0, 960, 480 },
+    { "Back3", -160, 355, 960, 125 },
+    { "Ground", -160, 443, 960, 37 },
+    { "tree_4", -20, 255, 150, 195 },
+    { "tree_6", 510, 245, 140, 205 },
+    { "Cloud6", 30, 20, 180, 80 },
+    { "Cloud5", 430, 10, 200, 90 },
+    { "Cloud2", 200, 330, 150, 60 },
+    { "Cloud1", 360, 340, 130, 50 },
+}
+
+local function label(id, rect, text, alignment)
+    return { id = id, kind = "label", rect = rect, font = "fontStandart", text = text, alignment = alignment }
+end
+
+-- Row n: a container without a picture of its own holding "n.", the name and the score.
+function CreateRecords(n)
+    return {
+        id = string.format("record_control%d", n), kind = "image", sprite = "nill",
+        rect = { 96, 108 + 52 * (n - 1), 448, 40 },
+        controls = {
+            label(string.format("record_number%d", n), { 0, 0, 40, 40 }, string.format("%d.", n), "left"),
+            label(string.format("record_name%d", n), { 40, 0, 208, 40 }, "", "left"),
+            label(string.format("record_score%d", n), { 248, 0, 208, 40 }, ""),
+        },
+    }
+end
+
+function CreateControls()
+    local controls = {}
+    for i, s in ipairs(SCENERY) do
+        controls[i] = { id = s[1], kind = "image", rect = { s[2], s[3], s[4], s[5] }, sprite = s[1] .. "_spr" }
+    end
+    controls[#controls + 1] = {
+        id = "button_record_main_menu", kind = "button", rect = { 6 - deviceVOffset, 6, 90, 71 },
+        sprites = { up = "button_close_spr", over = "button_close_spr", down = "button_close_pressed_spr",
+            disable = "nill", hit = "button_close_spr" },
+        on_click = "close_button_pressed", on_click_snd = "click",
+    }
+    controls[#controls + 1] = label("label_records_header", { 0, 48, 640, 50 }, "ScoreScene")
+    for n = 1, NUM_OF_RECORDS do
+        controls[#controls + 1] = CreateRecords(n)
+    end
+    return controls
+end
+
+g_menu_records_screen = {
+    on_fade_out = "RecordsScreenFadeOutHandler",
+    on_fade_in = "RecordsScreenFadeInHandler",
+    controls = CreateControls(),
+}
+
+local function to_main_menu()
+    host.fade("scripts/screen_main", "g_main_menu_screen")
+end
+
+function close_button_pressed(_control_id, _is_down)
+    to_main_menu()
+end
+
+hard_back_button_pressed = to_main_menu
+hard_menu_button_pressed = to_main_menu
