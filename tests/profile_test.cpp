@@ -141,6 +141,19 @@ TEST_F(ProfileTest, DeletingTheActiveProfileMakesAnotherActiveAndTheLastStays) {
   EXPECT_TRUE(open("hint_ex_profile_1"));
 }
 
+TEST_F(ProfileTest, TheAddButtonTakesNoTapOnceTheSlotsAreFull) {
+  profile_screen({"A", "B", "C", "D"});
+  ASSERT_TRUE(tap("button_add_profile"));
+  type("E");
+  ASSERT_TRUE(tap("button_ok"));
+  EXPECT_TRUE(open("hint_ex_profile_5"));
+  EXPECT_EQ(state("button_add_profile"), kDisable);
+  EXPECT_FALSE(tap("button_add_profile"));
+  ASSERT_TRUE(tap("button_del_profile_5"));
+  ASSERT_TRUE(tap("button_delete_profile"));
+  EXPECT_EQ(state("button_add_profile"), kUp);
+}
+
 // ---- Name entry -------------------------------------------------------------------------------
 
 TEST_F(ProfileTest, AddingAProfileByTypingItsName) {
