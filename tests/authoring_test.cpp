@@ -1,12 +1,14 @@
 // The bonus level files are written by tools/author_bonus_levels.lua. The files committed under
 // levels/ must be exactly what the script writes, so that a bonus level is only ever changed in the
-// script (the cloud bonus levels share one cloud placement there).
+// script (the cloud bonus levels share one cloud placement there). The script writes through
+// tools/level_writer.lua, which also reads level files back for the scripts that copy from them.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "tests/run_lua.h"
 #include "tests/temp_dir.h"
@@ -55,6 +57,41 @@ TEST(AuthoringTest, FailsWithoutWritingWhenTheOutputDirectoryIsMissing) {
   EXPECT_EQ(RunScript(missing), 1);  // the interpreter's status for an error
   EXPECT_FALSE(fs::exists(missing));
   EXPECT_TRUE(FileNames(out.path()).empty());
+}
+
+// Reading a committed level file and writing it again gives the same text, so that an authoring
+// script can take records from an earlier file without changing them.
+TEST(AuthoringTest, EveryLevelFileReadsBackAndWritesAsItWas) {
+  TempDir out;
+  ASSERT_FALSE(out.path().empty());
+  std::vector<std::string> args = {(SourceRoot() / "tools").string(), out.path().string()};
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(SourceRoot() / "levels")) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("Level", 0) == 0 && entry.path().extension() == ".lua") {
+      names.insert(name);
+      args.push_back(entry.path().string());
+    }
+  }
+  ASSERT_FALSE(names.empty());
+  ASSERT_EQ(bowline::test::RunLua(SourceRoot() / "tests" / "fixtures" / "rewrite_levels.lua", args), 0);
+
+  EXPECT_EQ(FileNames(out.path()), names);
+  for (const auto& name : names) {
+    EXPECT_EQ(FirstDifference(ReadFile(out.path() / name), ReadFile(SourceRoot() / "levels" / name)), "")
+        << "levels/" << name << " read and written again";
+  }
+}
+
+// Number formatting, the values the writer refuses and picking records by id
+// (tests/fixtures/level_writer_cases.lua prints each case that fails).
+TEST(AuthoringTest, LevelWriterCases) {
+  TempDir out;
+  ASSERT_FALSE(out.path().empty());
+  int status = bowline::test::RunLua(SourceRoot() / "tests" / "fixtures" / "level_writer_cases.lua",
+                                     {(SourceRoot() / "tools").string(), (SourceRoot() / "levels").string()},
+                                     out / "failures.txt");
+  EXPECT_EQ(status, 0) << ReadFile(out / "failures.txt");
 }
 
 }  // namespace
