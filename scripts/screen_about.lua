@@ -1,6 +1,6 @@
 -- About screen: the game's information text over the starry scenery. The close button and both
 -- keys return to the main menu; a full-screen touch area lies under everything else.
-local add_scenery = require "scripts.night_scenery"
+local B = require "scripts.builders"
 
 function AboutScreenFadeInHandler()
 end
@@ -9,22 +9,14 @@ function AboutScreenFadeOutHandler()
 end
 
 function CreateControls()
-    local controls = {
-        {
-            id = "hidden screen button", kind = "button", id_in_cpp = 10,
-            rect = { -deviceVOffset, -deviceHOffset, 640 + 2 * deviceVOffset, 480 + 2 * deviceHOffset },
-        },
-    }
-    add_scenery(controls)
-    controls[#controls + 1] = {
-        id = "button_close_about_menu", kind = "button", rect = { 6 - deviceVOffset, 26, 90, 71 },
-        sprites = { up = "button_close_spr", over = "button_close_spr", down = "button_close_pressed_spr",
-            disable = "nill", hit = "button_close_spr" },
-        on_click = "close_button_pressed", on_click_snd = "click",
-    }
-    controls[#controls + 1] = { id = "label_about", kind = "label", rect = { 100, 100, 440, 280 },
-        font = "fontStandart", text = "AboutText" }
-    return controls
+    local touch_area = B.with(B.button("hidden screen button",
+        { -deviceVOffset, -deviceHOffset, 640 + 2 * deviceVOffset, 480 + 2 * deviceHOffset }), { id_in_cpp = 10 })
+    local controls = B.append({ touch_area }, B.night_scenery())
+    return B.append(controls, {
+        B.button("button_close_about_menu", { 6 - deviceVOffset, 26, 90, 71 }, B.pressed_sprites("button_close_spr"),
+            "close_button_pressed", "click"),
+        B.label("label_about", { 100, 100, 440, 280 }, "AboutText"),
+    })
 end
 
 g_menu_about_screen = {

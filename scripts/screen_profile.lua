@@ -4,7 +4,7 @@
 -- is in one of three states, named after what is open: the profile list, the keyboard dialog or the
 -- delete dialog. The back button and both keys return to the main menu.
 local name_entry = require "scripts.name_entry"
-local add_scenery = require "scripts.night_scenery"
+local B = require "scripts.builders"
 
 keyboard = name_entry.keyboard()
 
@@ -27,29 +27,23 @@ end
 function ProfileScreenFadeOutHandler()
 end
 
-local function container(id, kind, rect, controls)
-    return {
-        id = id, kind = kind, rect = rect,
-        on_show_event = { id .. "_open" }, on_hide_event = { id .. "_close" },
-        controls = controls,
-    }
+-- A container opened by its id .. "_open" and closed by its id .. "_close".
+local function container(kind, id, rect, controls)
+    return B.container(kind, id, rect, id .. "_open", id .. "_close", controls)
 end
 
 -- Slot n: the profile's name (the host writes it; the active one is disabled, drawn pressed) and
 -- its delete button (disabled while it is the only profile).
 local function profile_slot(n)
     local w, h = name_entry.NAME_WIDTH, name_entry.NAME_HEIGHT
-    local name = name_entry.button(string.format("%s%d", NAME_PREFIX, n), { 0, 0, w, h },
-        "button_panel_profile", "name_profile_button_pressed")
-    name.sprites.disable = "button_panel_profile_pressed_spr"
-    name.font = "fontStandart"
-    name.text = ""
-    name.alignment = "center"
-    local delete = name_entry.button(string.format("%s%d", DEL_PREFIX, n), { w + 8, 0, DEL_SIZE, h },
-        "button_del_profile", "delete_profile_button_pressed")
-    delete.sprites.disable = "Button_del_disable_spr"
+    local name = B.with(B.button(string.format("%s%d", NAME_PREFIX, n), { 0, 0, w, h },
+        B.sprites("button_panel_profile_spr", "button_panel_profile_pressed_spr", "button_panel_profile_pressed_spr"),
+        "name_profile_button_pressed", "click"), { font = "fontStandart", text = "", alignment = "center" })
+    local delete = B.button(string.format("%s%d", DEL_PREFIX, n), { w + 8, 0, DEL_SIZE, h },
+        B.sprites("button_del_profile_spr", "button_del_profile_pressed_spr", "Button_del_disable_spr"),
+        "delete_profile_button_pressed", "click")
     local width = w + 8 + DEL_SIZE
-    return container(string.format("hint_ex_profile_%d", n), "hint_ex",
+    return container("hint_ex", string.format("hint_ex_profile_%d", n),
         { (640 - width) // 2, 30 + SLOT_STEP * (n - 1), width, h }, { name, delete })
 end
 
@@ -57,40 +51,39 @@ end
 -- takes taps under the keyboard or the delete question.
 local function profile_list()
     local children = {
-        name_entry.button("button_open_main_menu", { 6 - deviceVOffset, 26, 90, 71 }, "button_choose_lelvel",
+        name_entry.button("button_open_main_menu", { 6 - deviceVOffset, 26, 90, 71 }, "button_choose_lelvel_spr",
             "main_menu_profile_button_pressed"),
     }
     for n = 1, PROFILE_SLOTS do
         children[#children + 1] = profile_slot(n)
     end
-    children[#children + 1] = name_entry.button("button_add_profile", { 275, 396, 90, 71 }, "button_add_profile",
+    children[#children + 1] = name_entry.button("button_add_profile", { 275, 396, 90, 71 }, "button_add_profile_spr",
         "add_profile_button_pressed")
-    return container("dialog_profile", "dialog", { 0, 0, 640, 480 }, children)
+    return container("dialog", "dialog_profile", { 0, 0, 640, 480 }, children)
 end
 
 -- The keys, OK and back; the name field lies inside, so it closes with the keyboard.
 local function keyboard_dialog()
     local children = name_entry.keys(keyboard, 116)
     children[#children + 1] = name_entry.ok_button()
-    children[#children + 1] = name_entry.button("button_back", { 10, 396, 90, 71 }, "button_choose_lelvel",
+    children[#children + 1] = name_entry.button("button_back", { 10, 396, 90, 71 }, "button_choose_lelvel_spr",
         "keyboard_button_back_pressed")
     children[#children + 1] = name_entry.name_field(170, 26)
-    return container("dialog_keyboard_profile", "dialog", { 0, 0, 640, 480 }, children)
+    return container("dialog", "dialog_keyboard_profile", { 0, 0, 640, 480 }, children)
 end
 
 local function delete_dialog()
-    return container("dialog_delete_profile", "dialog", { 120, 100, 400, 260 }, {
-        { id = "label_delete_profile", kind = "label", rect = { 20, 20, 360, 130 }, font = "fontStandart",
-            alignment = "center", text = "" },
-        name_entry.button("button_delete_profile", { 40, 170, 90, 71 }, "button_yes_profile",
+    return container("dialog", "dialog_delete_profile", { 120, 100, 400, 260 }, {
+        B.label("label_delete_profile", { 20, 20, 360, 130 }, "", "center"),
+        name_entry.button("button_delete_profile", { 40, 170, 90, 71 }, "button_yes_profile_spr",
             "delete_profile_yes_button_pressed"),
-        name_entry.button("button_not_delete_profile", { 270, 170, 90, 71 }, "button_del_profile",
+        name_entry.button("button_not_delete_profile", { 270, 170, 90, 71 }, "button_del_profile_spr",
             "delete_profile_no_button_pressed"),
     })
 end
 
 function CreateControls()
-    local controls = add_scenery()
+    local controls = B.night_scenery()
     controls[#controls + 1] = profile_list()
     controls[#controls + 1] = keyboard_dialog()
     controls[#controls + 1] = delete_dialog()

@@ -3,7 +3,7 @@
 -- switched on or to the sound question. Nothing leads back, and the screen defines no key handlers,
 -- so those of the script run before stay in force. The host shows OK once a name is typed.
 local name_entry = require "scripts.name_entry"
-local add_scenery = require "scripts.night_scenery"
+local B = require "scripts.builders"
 
 keyboard = name_entry.keyboard()
 
@@ -19,11 +19,9 @@ function ProfileFirstScreenFadeOutHandler()
 end
 
 function CreateControls()
-    local controls = add_scenery()
+    local controls = B.night_scenery()
     controls[#controls + 1] = name_entry.name_field(170, 26)
-    for _, key in ipairs(name_entry.keys(keyboard, 116)) do
-        controls[#controls + 1] = key
-    end
+    B.append(controls, name_entry.keys(keyboard, 116))
     controls[#controls + 1] = name_entry.ok_button()
     return controls
 end

@@ -1,6 +1,7 @@
 -- Records screen: four rows of place number, name and score; the host writes the names and scores
 -- at the fade-in's refresh. The close button and both keys return to the main menu.
 require "scripts.globals"
+local B = require "scripts.builders"
 
 function RecordsScreenFadeInHandler()
     host.refresh_screen()
@@ -9,7 +10,6 @@ end
 function RecordsScreenFadeOutHandler()
 end
 
--- Picture names without "_spr": each image is named after its picture.
 local SCENERY = {
     { "OvercastSky", -160, 0, 960, 480 },
     { "Back3", -160, 355, 960, 125 },
@@ -22,35 +22,26 @@ local SCENERY = {
     { "Cloud1", 360, 340, 130, 50 },
 }
 
-local function label(id, rect, text, alignment)
-    return { id = id, kind = "label", rect = rect, font = "fontStandart", text = text, alignment = alignment }
-end
-
 -- Row n: a container without a picture of its own holding "n.", the name and the score.
 function CreateRecords(n)
-    return {
-        id = string.format("record_control%d", n), kind = "image", sprite = "nill",
-        rect = { 96, 108 + 52 * (n - 1), 448, 40 },
+    local function id(prefix)
+        return string.format("%s%d", prefix, n)
+    end
+    return B.with(B.image(id("record_control"), { 96, 108 + 52 * (n - 1), 448, 40 }, "nill"), {
         controls = {
-            label(string.format("record_number%d", n), { 0, 0, 40, 40 }, string.format("%d.", n), "left"),
-            label(string.format("record_name%d", n), { 40, 0, 208, 40 }, "", "left"),
-            label(string.format("record_score%d", n), { 248, 0, 208, 40 }, ""),
+            B.label(id("record_number"), { 0, 0, 40, 40 }, string.format("%d.", n), "left"),
+            B.label(id("record_name"), { 40, 0, 208, 40 }, "", "left"),
+            B.label(id("record_score"), { 248, 0, 208, 40 }, ""),
         },
-    }
+    })
 end
 
 function CreateControls()
-    local controls = {}
-    for i, s in ipairs(SCENERY) do
-        controls[i] = { id = s[1], kind = "image", rect = { s[2], s[3], s[4], s[5] }, sprite = s[1] .. "_spr" }
-    end
-    controls[#controls + 1] = {
-        id = "button_record_main_menu", kind = "button", rect = { 6 - deviceVOffset, 6, 90, 71 },
-        sprites = { up = "button_close_spr", over = "button_close_spr", down = "button_close_pressed_spr",
-            disable = "nill", hit = "button_close_spr" },
-        on_click = "close_button_pressed", on_click_snd = "click",
-    }
-    controls[#controls + 1] = label("label_records_header", { 0, 48, 640, 50 }, "ScoreScene")
+    local controls = B.append(B.scenery(SCENERY), {
+        B.button("button_record_main_menu", { 6 - deviceVOffset, 6, 90, 71 }, B.pressed_sprites("button_close_spr"),
+            "close_button_pressed", "click"),
+        B.label("label_records_header", { 0, 48, 640, 50 }, "ScoreScene"),
+    })
     for n = 1, NUM_OF_RECORDS do
         controls[#controls + 1] = CreateRecords(n)
     end
