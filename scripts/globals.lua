@@ -28,7 +28,8 @@ DIFF_MULTIPLAYER_EASY = 0.5
 DIFF_MULTIPLAYER_NORMAL = 1.0
 DIFF_MULTIPLAYER_HARD = 2.0
 
--- Level file number by play position, in blocks of six; the sixth of each block is a bonus position.
+-- Level file number by play position, in blocks of six; the sixth of each block is a bonus position
+-- (`is_bonus_position`).
 -- The 95th entry names no level file: only NUM_OF_LEVELS positions are played.
 order_of_levels = {
     0, 37, 38, 39, 7, 5,
@@ -55,4 +56,9 @@ function level_file_for_position(position)
     local number = order_of_levels[position]
     local digits = string.format("%02d", number)
     return number, "levels/Level" .. digits, "Level" .. digits
+end
+
+-- Whether play position `position` is a bonus one: the sixth of each block of six.
+function is_bonus_position(position)
+    return position % 6 == 0
 end

@@ -2,21 +2,12 @@
 -- x -160, so it covers the stage and up to 160 px of side margin on each side; the caption
 -- stands about centred on the stage.
 
+local B = require "scripts.builders"
+
 g_parts = {
-    {
-        id = "global_loading_bar",
-        kind = "image",
-        rect = { -160, 0, 960, 480 },
-        sprite = "Gray_backgrounds_spr",
+    B.with(B.image("global_loading_bar", { -160, 0, 960, 480 }, "Gray_backgrounds_spr"), {
         controls = {
-            {
-                id = "global_loading_bar_caption",
-                kind = "label",
-                rect = { 216, 0, 525, 480 },
-                font = "fontStandart",
-                alignment_vert = "middle",
-                text = "Loading",
-            },
+            B.label("global_loading_bar_caption", { 216, 0, 525, 480 }, "Loading", nil, "middle"),
         },
-    },
+    }),
 }

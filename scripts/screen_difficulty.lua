@@ -2,6 +2,8 @@
 -- difficulty button hands its id to the host and the screen refreshes, showing the current
 -- difficulty's button disabled in its pressed picture. Back leads to the level choice.
 
+local B = require "scripts.builders"
+
 function DifficultyScreenFadeInHandler()
     host.refresh_screen()
 end
@@ -26,38 +28,20 @@ local SCENERY = {
 -- One row near the bottom, left to right; a button's picture is its name without "button_".
 local DIFFICULTIES = { "easy", "normal", "hard" }
 
-local function button(id, rect, up, down, disable, on_click)
-    return {
-        id = id,
-        kind = "button",
-        rect = rect,
-        sprites = { up = up, over = up, down = down, disable = disable, hit = up },
-        on_click = on_click,
-        on_click_snd = "click",
-    }
-end
-
-local function label(id, rect, text, alignment)
-    return { id = id, kind = "label", rect = rect, font = "fontStandart", text = text, alignment = alignment }
-end
-
 function CreateControls()
-    local controls = {}
-    for i, s in ipairs(SCENERY) do
-        controls[i] = { id = s[1], kind = "image", rect = { s[2], s[3], s[4], s[5] }, sprite = s[1] .. "_spr" }
-    end
-    local function add(control)
-        controls[#controls + 1] = control
-    end
-    add(button("button_open_choose_menu", { 6 - deviceVOffset, 26, 90, 71 }, "button_choose_lelvel_spr",
-        "button_choose_lelvel_pressed_spr", "nill", "choose_menu_button_pressed"))
-    add(label("label_difficulty_header", { 0, 30, 310, 50 }, "DifficultyScene", "right"))
-    add(label("label_difficulty_value", { 330, 30, 310, 50 }, "Difficulty1", "left"))
-    add(label("label_difficulty_text", { 60, 100, 520, 210 }, "DifficultyDescription1"))
+    local controls = B.scenery(SCENERY)
+    B.append(controls, {
+        B.button("button_open_choose_menu", { 6 - deviceVOffset, 26, 90, 71 },
+            B.sprites("button_choose_lelvel_spr", "button_choose_lelvel_pressed_spr"), "choose_menu_button_pressed",
+            "click"),
+        B.label("label_difficulty_header", { 0, 30, 310, 50 }, "DifficultyScene", "right"),
+        B.label("label_difficulty_value", { 330, 30, 310, 50 }, "Difficulty1", "left"),
+        B.label("label_difficulty_text", { 60, 100, 520, 210 }, "DifficultyDescription1"),
+    })
     for i, name in ipairs(DIFFICULTIES) do
         -- The pressed picture is the disable one: a tap shows none.
-        add(button("button_" .. name, { 90 + 160 * (i - 1), 330, 140, 70 }, name .. "_spr", name .. "_spr",
-            name .. "_pressed_spr", "difficulty_button_pressed"))
+        controls[#controls + 1] = B.button("button_" .. name, { 90 + 160 * (i - 1), 330, 140, 70 },
+            B.sprites(name .. "_spr", nil, name .. "_pressed_spr"), "difficulty_button_pressed", "click")
     end
     return controls
 end

@@ -1,8 +1,7 @@
 -- Language screen: the language of every text key. Each language button hands its id to the
 -- host and the screen refreshes; the back button and both keys return to the main menu.
 
--- The language choice is built by the first-run language screen's builder.
-require "scripts.screen_language_first"
+local B = require "scripts.builders"
 
 function LanguageScreenFadeInHandler()
     host.refresh_screen()
@@ -14,8 +13,8 @@ end
 g_menu_language_screen = {
     on_fade_out = "LanguageScreenFadeOutHandler",
     on_fade_in = "LanguageScreenFadeInHandler",
-    controls = CreateLanguageChoiceControls({ "button_open_main_menu", 6 - deviceVOffset, 26,
-        "button_choose_lelvel", "main_menu_button_pressed" }, "click"),
+    controls = B.language_choice(B.button("button_open_main_menu", { 6 - deviceVOffset, 26, 90, 71 },
+        B.pressed_sprites("button_choose_lelvel_spr"), "main_menu_button_pressed", "click"), "click"),
 }
 
 -- The same on the first-run language screen.

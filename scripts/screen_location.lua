@@ -2,6 +2,7 @@
 -- level. Every level file requires this module first and lists `g_common_location_interface` as its
 -- one control, so the tree below is built once per run, with the margins of that moment.
 require "scripts.globals"
+local B = require "scripts.builders"
 
 local LEVEL_CHOICE_PATH = "scripts/screen_menu_choose_level"
 local LEVEL_CHOICE_TABLE = "g_menu_choose_level_screen"
@@ -46,45 +47,20 @@ local ROW_BUTTON_SIZE = 100   -- the rows of three buttons in the middle of the 
 local GREY_BACKDROP_RECT = { -160, 0, 960, 480 }
 local STAGE_RECT = { V, 0, 640, 480 }
 
--- "button_close_spr" gives "button_close_pressed_spr".
-local function pressed_picture(picture)
-  return (picture:gsub("_spr$", "_pressed_spr"))
-end
-
--- The five state pictures of a button: over and hit are the up picture.
-local function button_sprites(up, down, disable)
-  return { up = up, over = up, down = down, disable = disable or "nill", hit = up }
-end
-
-local function button(id, rect, sprites, on_click)
-  return { id = id, kind = "button", rect = rect, sprites = sprites,
-           on_click = on_click, on_click_snd = "click" }
-end
-
--- A button whose down picture is its up picture's pressed form.
+-- A clicking button whose down picture is its up picture's pressed form.
 local function picture_button(id, rect, picture, on_click)
-  return button(id, rect, button_sprites(picture, pressed_picture(picture)), on_click)
-end
-
-local function image(id, rect, sprite)
-  return { id = id, kind = "image", rect = rect, sprite = sprite }
-end
-
-local function label(id, rect, alignment, alignment_vert, font, text)
-  return { id = id, kind = "label", rect = rect, font = font or "fontStandart", text = text or "",
-           alignment = alignment, alignment_vert = alignment_vert }
+  return B.button(id, rect, B.pressed_sprites(picture), on_click, "click")
 end
 
 -- A container opened by `events` .. "_open" and closed by `events` .. "_close".
 local function container(kind, id, events, rect, controls)
-  return { id = id, kind = kind, rect = rect, on_show_event = { events .. "_open" },
-           on_hide_event = { events .. "_close" }, controls = controls }
+  return B.container(kind, id, rect, events .. "_open", events .. "_close", controls)
 end
 
 -- A HUD icon at stage x `x` with its value label to the right.
 local function hud_pair(controls, icon_id, label_id, x, picture, label_width)
-  controls[#controls + 1] = image(icon_id, { x + V, 12, 32, 32 }, picture)
-  controls[#controls + 1] = label(label_id, { x + V + 40, 14, label_width, 32 }, "left", "up")
+  controls[#controls + 1] = B.image(icon_id, { x + V, 12, 32, 32 }, picture)
+  controls[#controls + 1] = B.label(label_id, { x + V + 40, 14, label_width, 32 }, nil, "left", "up")
 end
 
 -- The buttons of a row of three across the middle of the stage, by place 1 to 3.
@@ -97,8 +73,8 @@ local function CreatePauseControls()
     "button_small_song_off_spr", "button_dialog_pause_sound_pressed")
   sound_off.on_click_snd = nil
   return {
-    { id = "image_Gray_backgrounds_pause_spr", kind = "image", rect = GREY_BACKDROP_RECT,
-      sprite = "Gray_backgrounds_spr", id_in_cpp = 956 },
+    B.with(B.image("image_Gray_backgrounds_pause_spr", GREY_BACKDROP_RECT, "Gray_backgrounds_spr"),
+      { id_in_cpp = 956 }),
     picture_button("button_dialog_pause_close", { 6 - V, 6, CORNER_BUTTON_SIZE, CORNER_BUTTON_SIZE },
       "button_close_spr", "button_dialog_pause_close_pressed"),
     sound_off,
@@ -115,9 +91,9 @@ end
 -- bottom row of buttons, with the extra-arrows button at the next-level button's place.
 function CreateDialogStatusControls()
   local controls = {
-    image("image_Gray_backgrounds_level_starus_spr", GREY_BACKDROP_RECT, "Gray_backgrounds_spr"),
-    label("label_dialog_level_status_infor", { 120, 40, 400, 50 }),
-    label("label_dialog_level_status_add_arrows", { 120, 285, 400, 40 }, "center"),
+    B.image("image_Gray_backgrounds_level_starus_spr", GREY_BACKDROP_RECT, "Gray_backgrounds_spr"),
+    B.label("label_dialog_level_status_infor", { 120, 40, 400, 50 }),
+    B.label("label_dialog_level_status_add_arrows", { 120, 285, 400, 40 }, nil, "center"),
   }
   local rows = {
     { "arrows_left", "lev_comp_arrow_spr" },
@@ -126,20 +102,19 @@ function CreateDialogStatusControls()
   }
   for i, row in ipairs(rows) do
     local y = 60 + i * 50
-    controls[#controls + 1] = image("image_dialog_level_status_" .. row[1], { 200, y, 40, 40 }, row[2])
-    controls[#controls + 1] = label("label_dialog_level_status_" .. row[1], { 250, y + 4, 200, 40 }, "left")
+    controls[#controls + 1] = B.image("image_dialog_level_status_" .. row[1], { 200, y, 40, 40 }, row[2])
+    controls[#controls + 1] = B.label("label_dialog_level_status_" .. row[1], { 250, y + 4, 200, 40 }, nil, "left")
   end
   for i, id in ipairs(RESULT_STARS) do
-    controls[#controls + 1] = image(id, { 220, 270, 200, 70 }, "Three_stars_" .. i .. "_spr")
+    controls[#controls + 1] = B.image(id, { 220, 270, 200, 70 }, "Three_stars_" .. i .. "_spr")
   end
   controls[#controls + 1] = picture_button("button_dialog_level_status_menu", row_rect(1, 360),
     "button_menu_yellow_spr", "button_dialog_level_status_menu_pressed")
-  controls[#controls + 1] = button("button_dialog_level_status_replay", row_rect(2, 360),
-    button_sprites("button_back_yellow_spr", "button_back_yellow_spr"),
-    "button_dialog_level_status_replay_pressed")
-  controls[#controls + 1] = button(NEXT_LEVEL_BUTTON, row_rect(3, 360),
-    button_sprites("button_play_on_spr", "button_play_on_pressed_spr", "button_play_off_spr"),
-    "button_dialog_level_status_next_level_pressed")
+  controls[#controls + 1] = B.button("button_dialog_level_status_replay", row_rect(2, 360),
+    B.sprites("button_back_yellow_spr"), "button_dialog_level_status_replay_pressed", "click")
+  controls[#controls + 1] = B.button(NEXT_LEVEL_BUTTON, row_rect(3, 360),
+    B.sprites("button_play_on_spr", "button_play_on_pressed_spr", "button_play_off_spr"),
+    "button_dialog_level_status_next_level_pressed", "click")
   controls[#controls + 1] = picture_button(ADD_ARROWS_BUTTON, row_rect(3, 360),
     "button_rewarded_video_arrows_spr", "button_dialog_level_status_add_arrows_pressed")
   return controls
@@ -163,35 +138,30 @@ local function CreateLocationControls()
     STAGE_RECT, CreateDialogStatusControls())
   controls[#controls + 1] = container("hint_ex", "dialod_comics_frame", "dialog_comics_frame",
     { 0, 0, 320, 160 }, {
-      image("image_comics_frame", { 0, 0, 320, 160 }, "Comics_panel_spr"),
-      label("label_comics_frame", { 20, 20, 280, 110 }, "center", "middle", "fontComics"),
+      B.image("image_comics_frame", { 0, 0, 320, 160 }, "Comics_panel_spr"),
+      B.label("label_comics_frame", { 20, 20, 280, 110 }, nil, "center", "middle", "fontComics"),
     })
   controls[#controls + 1] = container("hint_ex", "dialod_achieve_panel", "dialod_achieve_panel",
     { V, 0, 400, 100 }, {
-      image("image_achieve_panel", { 0, 0, 400, 100 }, "Panel_tutorial_spr"),
-      image("image_achieve_frame", { 10, 10, 80, 80 }, "Grifoubiyca_spr"),
-      label("label_achieve_frame", { 100, 14, 290, 76 }, "left", "up"),
+      B.image("image_achieve_panel", { 0, 0, 400, 100 }, "Panel_tutorial_spr"),
+      B.image("image_achieve_frame", { 10, 10, 80, 80 }, "Grifoubiyca_spr"),
+      B.label("label_achieve_frame", { 100, 14, 290, 76 }, nil, "left", "up"),
     })
   controls[#controls + 1] = container("hint_ex", "dialod_commente_panel", "dialod_commente_panel",
     STAGE_RECT, {
-      image("image_Gray_backgrounds_commente", GREY_BACKDROP_RECT, "Gray_backgrounds_spr"),
+      B.image("image_Gray_backgrounds_commente", GREY_BACKDROP_RECT, "Gray_backgrounds_spr"),
       picture_button("button_commente_close", { 544 + V, 6, CORNER_BUTTON_SIZE, CORNER_BUTTON_SIZE },
         "button_close_spr", "button_dialog_commente_close_pressed"),
       picture_button("btn_rate_me", { 270, 340, ROW_BUTTON_SIZE, ROW_BUTTON_SIZE },
         "button_yes_profile_spr", "btn_rate_me_pressed"),
-      label("label_commente", { 70, 170, 500, 120 }, "centre", nil, nil, "RateIt"),
+      B.label("label_commente", { 70, 170, 500, 120 }, "RateIt", "centre"),
     })
   return controls
 end
 
 -- The root: an invisible touch area over the whole device whose touches go to the host.
-g_common_location_interface = {
-  id = "hidden screen button",
-  kind = "button",
-  id_in_cpp = 10,
-  rect = { 0 - V, 0 - H, 640 + 2 * V, 480 + 2 * H },
-  controls = CreateLocationControls(),
-}
+g_common_location_interface = B.with(B.button("hidden screen button", { 0 - V, 0 - H, 640 + 2 * V, 480 + 2 * H }),
+  { id_in_cpp = 10, controls = CreateLocationControls() })
 
 ------------------------------------------------------------------------------------------------
 -- Screen functions.
@@ -310,10 +280,6 @@ end
 
 button_dialog_level_status_menu_pressed = level_choice
 button_dialog_level_status_replay_pressed = restart
-
-local function is_bonus_position(p)
-  return p % 6 == 0
-end
 
 -- Whether the interstitial rule of the host's ad type takes the ad break before position q; a
 -- break taken resets the counter of that rule. The conditions are tested in order, so the counts

@@ -3,6 +3,8 @@
 -- buttons this build and device show. The script runs again at every visit, so the panels start
 -- closed and the optional buttons are decided anew each time.
 
+local B = require "scripts.builders"
+
 -- Whether each panel is open; the panel toggle keeps these and never asks the host.
 dialog_kubok_opened = false
 dialog_options_opened = false
@@ -19,15 +21,7 @@ local DEVICES_WITH_OWN_EXIT = { IPHONE = true, ANDROID = true, BLACKBERRY = true
 -- A button whose pictures are `picture` .. "_spr" (up, over, hit) and `picture` .. "_pressed_spr"
 -- (down). Every button here clicks except those created with `silent`.
 local function menu_button(id, rect, picture, on_click, silent)
-    local up = picture .. "_spr"
-    return {
-        id = id,
-        kind = "button",
-        rect = rect,
-        sprites = { up = up, over = up, down = picture .. "_pressed_spr", disable = "nill", hit = up },
-        on_click = on_click,
-        on_click_snd = not silent and "click" or nil,
-    }
+    return B.button(id, rect, B.pressed_sprites(picture .. "_spr"), on_click, not silent and "click" or nil)
 end
 
 -- Slot n of a panel, stacking upwards from the panel's bottom.
@@ -37,14 +31,7 @@ end
 
 -- A panel column above its button; it opens with its id .. "_open" and closes with its id .. "_close".
 local function panel(id, x, controls)
-    return {
-        id = id,
-        kind = "dialog",
-        rect = { x, -14, 72, 400 },
-        on_show_event = { id .. "_open" },
-        on_hide_event = { id .. "_close" },
-        controls = controls,
-    }
+    return B.container("dialog", id, { x, -14, 72, 400 }, id .. "_open", id .. "_close", controls)
 end
 
 function CreateRecordsDialogControls()

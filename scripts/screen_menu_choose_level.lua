@@ -1,5 +1,6 @@
 -- Level choice: pages of level buttons with their stars, page arrows, difficulty and back buttons.
 require "scripts.globals"
+local B = require "scripts.builders"
 
 -- Start afresh at every visit.
 current_dialog = 1
@@ -13,7 +14,6 @@ local PAGE_CLOSE_EVENT = "locations_buttons_close"
 local PAGE_SWITCH_DELAY_MS = 250
 
 local STAR_SPRITES = { "level_star1_spr", "level_star2_spr", "level_star3_spr" }
-local BONUS_PLACE_EVERY = 6
 
 -- The first play position before page d, and how many positions the page holds.
 local function page_positions(d)
@@ -26,26 +26,8 @@ local function page_event(prefix, d)
     return string.format("%s%d", prefix, d)
 end
 
-local function button_sprites(picture, pressed, disable)
-    return {
-        up = picture, over = picture, down = pressed or picture, disable = disable or "nill", hit = picture,
-    }
-end
-
 local function star_id(p)
     return string.format("point_stars%d", p)
-end
-
-local function image(id, sprite, rect)
-    return { id = id, kind = "image", rect = rect, sprite = sprite }
-end
-
-local function button(id, rect, on_click, picture, pressed)
-    return {
-        id = id, kind = "button", rect = rect,
-        sprites = button_sprites(picture, pressed),
-        on_click = on_click, on_click_snd = "click",
-    }
 end
 
 local function is_bonus_opened(p)
@@ -56,8 +38,8 @@ local function is_bonus_opened(p)
     return type(points) == "number" and points > 0
 end
 
-local function level_button_picture(p, k)
-    if k % BONUS_PLACE_EVERY == 0 then
+local function level_button_picture(p)
+    if is_bonus_position(p) then
         return is_bonus_opened(p) and "button_rewarded_completed_right_spr" or "button_yellow_bonus_spr"
     end
     return p % 2 == 1 and "button_blue_left_spr" or "button_blue_right_spr"
@@ -122,19 +104,15 @@ end
 
 -- The level button of play position p at place k of its page.
 function CreateLocationButton(p, k)
-    local picture = level_button_picture(p, k)
     local lock = p % 2 == 1 and "button_lock_left_spr" or "button_lock_right_spr"
-    return {
-        id = string.format("Level%02d", p - 1), kind = "button", rect = place_rect(k),
-        sprites = button_sprites(picture, picture, lock),
-        font = "fontStandart", text = string.format("%d", p),
-        on_click = "OnAnyLocationButtonClick", on_click_snd = "click",
-    }
+    return B.with(B.button(string.format("Level%02d", p - 1), place_rect(k),
+        B.sprites(level_button_picture(p), nil, lock), "OnAnyLocationButtonClick", "click"),
+        { font = "fontStandart", text = string.format("%d", p) })
 end
 
 local function create_star_image(p, k)
     local rect = place_rect(k)
-    return image(star_id(p), "level_star1_spr", { rect[1] + 16, rect[2] - 9, 60, 69 })
+    return B.image(star_id(p), { rect[1] + 16, rect[2] - 9, 60, 69 }, "level_star1_spr")
 end
 
 function CreateLocationButtonsDialog(d)
@@ -147,32 +125,25 @@ function CreateLocationButtonsDialog(d)
         children[#children + 1] = create_star_image(first + k, k)
     end
     if d == NUM_OF_DIALOGS and d < 5 then
-        children[#children + 1] = {
-            id = "label_more_levels_coming", kind = "label",
-            rect = { 0, grid_height // 2 - 30, grid_width, 60 },
-            font = "fontStandart", alignment = "center", text = "ComingSoon",
-        }
+        children[#children + 1] = B.label("label_more_levels_coming", { 0, grid_height // 2 - 30, grid_width, 60 },
+            "ComingSoon", "center")
     end
-    return {
-        id = string.format("dialog_locations_buttons%d", d), kind = "dialog",
-        rect = { 100 - deviceVOffset / 2, 125, grid_width, grid_height },
-        on_show_event = { page_event(PAGE_OPEN_EVENT, d) },
-        on_hide_event = { page_event(PAGE_CLOSE_EVENT, d) },
-        controls = children,
-    }
+    return B.container("dialog", string.format("dialog_locations_buttons%d", d),
+        { 100 - deviceVOffset / 2, 125, grid_width, grid_height },
+        page_event(PAGE_OPEN_EVENT, d), page_event(PAGE_CLOSE_EVENT, d), children)
 end
 
 -- Backdrops span the widest margins; the props stand on the stage.
 local SCENERY = {
-    { "bg_choose_OvercastSky", "OvercastSky_spr", { -160, 0, 960, 480 } },
-    { "bg_choose_Back3", "Back3_spr", { -160, 190, 960, 210 } },
-    { "bg_choose_Ground", "Ground_spr", { -160, 380, 960, 100 } },
-    { "bg_choose_tree_4", "tree_4_spr", { -30, 150, 190, 260 } },
-    { "bg_choose_tree_6", "tree_6_spr", { 480, 170, 180, 240 } },
-    { "bg_choose_Cloud6", "Cloud6_spr", { 40, 20, 180, 80 } },
-    { "bg_choose_Cloud5", "Cloud5_spr", { 420, 10, 200, 90 } },
-    { "bg_choose_Cloud2", "Cloud2_spr", { 200, 70, 150, 60 } },
-    { "bg_choose_Cloud1", "Cloud1_spr", { 330, 40, 130, 50 } },
+    { "bg_choose_OvercastSky", -160, 0, 960, 480, "OvercastSky_spr" },
+    { "bg_choose_Back3", -160, 190, 960, 210, "Back3_spr" },
+    { "bg_choose_Ground", -160, 380, 960, 100, "Ground_spr" },
+    { "bg_choose_tree_4", -30, 150, 190, 260, "tree_4_spr" },
+    { "bg_choose_tree_6", 480, 170, 180, 240, "tree_6_spr" },
+    { "bg_choose_Cloud6", 40, 20, 180, 80, "Cloud6_spr" },
+    { "bg_choose_Cloud5", 420, 10, 200, 90, "Cloud5_spr" },
+    { "bg_choose_Cloud2", 200, 70, 150, 60, "Cloud2_spr" },
+    { "bg_choose_Cloud1", 330, 40, 130, 50, "Cloud1_spr" },
 }
 
 local DIFFICULTY_BUTTONS = {
@@ -186,26 +157,21 @@ function CreateControls()
     local function add(control)
         controls[#controls + 1] = control
     end
-    for _, s in ipairs(SCENERY) do
-        add(image(s[1], s[2], s[3]))
-    end
+    B.append(controls, B.scenery(SCENERY))
     for d = 1, NUM_OF_DIALOGS do
         add(CreateLocationButtonsDialog(d))
     end
     for _, b in ipairs(DIFFICULTY_BUTTONS) do
-        add(button(b[1], { 544 + deviceVOffset, 26, 90, 71 }, "difficulty_button_pressed", b[2]))
+        add(B.button(b[1], { 544 + deviceVOffset, 26, 90, 71 }, B.sprites(b[2]), "difficulty_button_pressed", "click"))
     end
-    add(button("button_main_menu", { 6 - deviceVOffset, 26, 90, 71 }, "main_menu_button_pressed",
-        "button_close_spr", "button_close_pressed_spr"))
-    add(image("point_stars", "point_stars_spr", { 250, 34, 40, 40 }))
-    add({ id = "label_totalscores", kind = "label", rect = { 296, 40, 150, 40 },
-        font = "fontStandart", alignment_vert = "up", text = "" })
-    add(button("buttom_next_arrow_left", { 20 - deviceVOffset, 243, 60, 60 },
-        "next_arrow_left_button_pressed",
-        "button_next_arrow_left_spr", "button_next_arrow_left_pressed_spr"))
-    add(button("buttom_next_arrow_right", { 560 + deviceVOffset, 243, 60, 60 },
-        "next_arrow_right_button_pressed",
-        "button_next_arrow_right_spr", "button_next_arrow_right_pressed_spr"))
+    add(B.button("button_main_menu", { 6 - deviceVOffset, 26, 90, 71 }, B.pressed_sprites("button_close_spr"),
+        "main_menu_button_pressed", "click"))
+    add(B.image("point_stars", { 250, 34, 40, 40 }, "point_stars_spr"))
+    add(B.label("label_totalscores", { 296, 40, 150, 40 }, "", nil, "up"))
+    add(B.button("buttom_next_arrow_left", { 20 - deviceVOffset, 243, 60, 60 },
+        B.pressed_sprites("button_next_arrow_left_spr"), "next_arrow_left_button_pressed", "click"))
+    add(B.button("buttom_next_arrow_right", { 560 + deviceVOffset, 243, 60, 60 },
+        B.pressed_sprites("button_next_arrow_right_spr"), "next_arrow_right_button_pressed", "click"))
     return controls
 end
 

@@ -4,6 +4,8 @@
 -- Both stay shown: the screen never refreshes. It defines no key handlers, so those of the script
 -- run before stay in force.
 
+local B = require "scripts.builders"
+
 function SoundFirstScreenFadeInHandler()
 end
 
@@ -18,28 +20,17 @@ local SCENERY = {
     { "Ground", -160, 443, 960, 37 },
 }
 
--- A silent answer button with the profile screens' `picture` .. "_spr" and its pressed picture.
+-- A silent answer button with the profile screens' `picture` and its pressed picture.
 local function answer(id, x, picture)
-    local up = picture .. "_spr"
-    return {
-        id = id,
-        kind = "button",
-        rect = { x, 400, 90, 71 },
-        sprites = { up = up, over = up, down = picture .. "_pressed_spr", disable = "nill", hit = up },
-        on_click = "sound_button_pressed",
-    }
+    return B.button(id, { x, 400, 90, 71 }, B.pressed_sprites(picture), "sound_button_pressed")
 end
 
 function CreateControls()
-    local controls = {}
-    for i, s in ipairs(SCENERY) do
-        controls[i] = { id = s[1], kind = "image", rect = { s[2], s[3], s[4], s[5] }, sprite = s[1] .. "_spr" }
-    end
-    controls[#controls + 1] = { id = "label_sounddialog", kind = "label", rect = { 60, 120, 520, 200 },
-        font = "fontStandart", text = "SoundDialog" }
-    controls[#controls + 1] = answer("button_sound_on", 542 + deviceVOffset, "button_del_profile")
-    controls[#controls + 1] = answer("button_sound_off", 8 - deviceVOffset, "button_yes_profile")
-    return controls
+    return B.append(B.scenery(SCENERY), {
+        B.label("label_sounddialog", { 60, 120, 520, 200 }, "SoundDialog"),
+        answer("button_sound_on", 542 + deviceVOffset, "button_del_profile_spr"),
+        answer("button_sound_off", 8 - deviceVOffset, "button_yes_profile_spr"),
+    })
 end
 
 g_sound_first_screen = {

@@ -1,6 +1,7 @@
 -- The tutorial overlay that the host lays over a level: a panel with the hint text, four pointers
 -- the host places, and a close button in the device's bottom-right corner.
 require "scripts.globals"
+local B = require "scripts.builders"
 
 local V = deviceVOffset
 local H = deviceHOffset
@@ -17,33 +18,24 @@ local POINTERS = {
 
 local function CreateTutorialControls()
   local controls = {
-    { id = "dialog_tutorial_panel_image", kind = "image", rect = { 120 + V, 330, 400, 100 },
-      sprite = "Panel_tutorial_spr",
+    B.with(B.image("dialog_tutorial_panel_image", { 120 + V, 330, 400, 100 }, "Panel_tutorial_spr"), {
       controls = {
         -- An invisible tap area over the whole panel.
-        { id = "button_tutorial_panel_image", kind = "button", rect = { 0, 0, 400, 100 },
-          on_click = "button_hide" },
-        { id = "dialog_tutorial_panel_label", kind = "label", rect = { 10, 10, 380, 80 },
-          font = "fontStandart", text = "", alignment = "center" },
-      } },
+        B.button("button_tutorial_panel_image", { 0, 0, 400, 100 }, nil, "button_hide"),
+        B.label("dialog_tutorial_panel_label", { 10, 10, 380, 80 }, "", "center"),
+      } }),
   }
   for _, pointer in ipairs(POINTERS) do
-    controls[#controls + 1] = { id = pointer[1], kind = "image", rect = { 0, 0, 64, 64 },
-                                sprite = pointer[2] }
+    controls[#controls + 1] = B.image(pointer[1], { 0, 0, 64, 64 }, pointer[2])
   end
-  controls[#controls + 1] = {
-    id = "button_close_tutorial", kind = "button", rect = { DEVICE_W - 90 - 10, DEVICE_H - 71 - 10, 90, 71 },
-    sprites = { up = "blue_scroll_level_spr", over = "blue_scroll_level_spr",
-                down = "blue_scroll_level_pressed_spr", disable = "nill", hit = "blue_scroll_level_spr" },
-    on_click = "all_hide",
-  }
+  controls[#controls + 1] = B.button("button_close_tutorial", { DEVICE_W - 90 - 10, DEVICE_H - 71 - 10, 90, 71 },
+    B.pressed_sprites("blue_scroll_level_spr"), "all_hide")
   return controls
 end
 
 g_tutorial_screen = {
-  { id = "dialog_tutorial", kind = "hint_ex", rect = { 0 - V, 0 - H, DEVICE_W, DEVICE_H },
-    on_show_event = { "dialod_tutorial_open" }, on_hide_event = { "dialod_tutorial_close" },
-    controls = CreateTutorialControls() },
+  B.container("hint_ex", "dialog_tutorial", { 0 - V, 0 - H, DEVICE_W, DEVICE_H }, "dialod_tutorial_open",
+    "dialod_tutorial_close", CreateTutorialControls()),
 }
 
 function toggle_tutorial_dialog(show)

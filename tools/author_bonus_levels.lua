@@ -8,162 +8,14 @@
 
 local out_dir = arg[1] or "levels"
 
----------------------------------------------------------------------------------------------------
--- Record form
+local here = arg[0]:match("^(.*)/[^/]*$") or "."
+package.path = here .. "/?.lua;" .. package.path
+local W = require "level_writer"
 
--- flash_type and kind of every id these levels place; `ghost` marks the ids that carry speed and charge.
-local CLASSES = {
-	Background = { 15, "image" },
-	BonusGameBack = { 15, "image" },
-	Smog = { 15, "image" },
-	GiantSky = { 15, "image" },
-	LongBack = { 15, "image" },
-	Ground = { 19, "image" },
-	Stone0 = { 1, "image" },
-	Stone1 = { 1, "image" },
-	Stone2 = { 1, "image" },
-	Stone3 = { 1, "image" },
-	ComposedStone2 = { 1, "image" },
-	HangpostColumn = { 1, "image" },
-	HangpostStick = { 1, "image" },
-	HangpostGround = { 7, "image" },
-	HangpostObliquely = { 20, "image" },
-	InvertedHangpostObliquely = { 21, "image" },
-	Screw = { 18, "image" },
-	RopeRings = { 18, "image" },
-	flower_0 = { 18, "image" },
-	flower_4 = { 18, "image" },
-	flower_2 = { 26, "animation" },
-	flower_3 = { 26, "animation" },
-	Herb = { 26, "animation" },
-	ArrowGhost1 = { 13, "animation", ghost = true },
-}
-for n = 0, 9 do
-	CLASSES["Cloud" .. n] = { 6, "image" }
-end
-
--- Keys in the order they are written.
-local LEVEL_KEYS = { "on_fade_out", "on_fade_in", "num_of_arrows", "graphics_entities", "hanger_points",
-	"shooting_points", "hint_points", "controls" }
-local RECORD_KEYS = {
-	num_of_arrows = { "easy", "normal", "hard" },
-	graphics_entities = { "id", "flash_type", "speed", "charge", "kind", "sprite", "animation", "position",
-		"scale", "rotation", "hotspot", "layer" },
-	hanger_points = { "id", "flash_type", "kind", "position", "rotation", "layer", "pers_id", "path_to_hang",
-		"connect_legs", "chains_count", "clip_name", "cloud_prob" },
-	shooting_points = { "id", "flash_type", "kind", "position", "rotation" },
-}
-
-local WHOLE = { flash_type = true, speed = true, charge = true, layer = true, pers_id = true,
-	chains_count = true, easy = true, normal = true, hard = true }
--- Coordinates and angles lie on a grid of 0.05.
-local ON_GRID = { position = true, rotation = true, hotspot = true }
-
-local function whole_text(key, v)
-	assert(math.type(v) == "integer", key .. " must be a whole number")
-	return string.format("%d", v)
-end
-
--- At most two decimals, at least one: "1.0", "286.1", "0.11"; never "-0.0".
-local function real_text(key, v)
-	assert(type(v) == "number", key .. " must be a number")
-	if ON_GRID[key] then
-		assert(math.abs(v * 20 - math.floor(v * 20 + 0.5)) < 1e-6, key .. " off the 0.05 grid")
-	end
-	local text = (string.format("%.2f", v):gsub("0$", ""))
-	assert(math.abs(tonumber(text) - v) < 1e-9, key .. " has more than two decimals")
-	if text == "-0.0" then
-		text = "0.0"
-	end
-	return text
-end
-
-local function value_text(key, v)
-	if type(v) == "string" then
-		return string.format("%q", v)
-	elseif type(v) == "table" then
-		return "{" .. real_text(key, v[1]) .. ", " .. real_text(key, v[2]) .. "}"
-	elseif WHOLE[key] then
-		return whole_text(key, v)
-	end
-	return real_text(key, v)
-end
-
-local function record_text(keys, record)
-	local known, fields = {}, {}
-	for _, key in ipairs(keys) do
-		known[key] = true
-		if record[key] ~= nil then
-			fields[#fields + 1] = key .. " = " .. value_text(key, record[key])
-		end
-	end
-	for key in pairs(record) do
-		assert(known[key], "unexpected key " .. key)
-	end
-	return "{" .. table.concat(fields, ", ") .. "}"
-end
-
-local function level_text(number, level)
-	local name = string.format("Level%02d", number)
-	local lines = { 'require "scripts.screen_location"', "", name .. " = {" }
-	for _, key in ipairs(LEVEL_KEYS) do
-		local v = level[key]
-		if key == "controls" then
-			lines[#lines + 1] = "\tcontrols = {"
-			lines[#lines + 1] = "\t\tg_common_location_interface,"
-			lines[#lines + 1] = "\t},"
-		elseif type(v) == "string" then
-			lines[#lines + 1] = "\t" .. key .. " = " .. value_text(key, v) .. ","
-		elseif key == "num_of_arrows" then
-			lines[#lines + 1] = "\t" .. key .. " = " .. record_text(RECORD_KEYS[key], v) .. ","
-		elseif #v == 0 then
-			lines[#lines + 1] = "\t" .. key .. " = {},"
-		else
-			lines[#lines + 1] = "\t" .. key .. " = {"
-			for _, record in ipairs(v) do
-				lines[#lines + 1] = "\t\t" .. record_text(RECORD_KEYS[key], record) .. ","
-			end
-			lines[#lines + 1] = "\t},"
-		end
-	end
-	lines[#lines + 1] = "}"
-	return name, table.concat(lines, "\n") .. "\n"
-end
+local entity, hanger_point, bow_point, append = W.entity, W.hanger_point, W.bow_point, W.append
 
 ---------------------------------------------------------------------------------------------------
 -- Records
-
-local function entity(id, x, y, layer, extra)
-	local class = assert(CLASSES[id], "unknown id " .. id)
-	extra = extra or {}
-	local record = { id = id, flash_type = class[1], kind = class[2], position = { x, y }, scale = 1.0,
-		rotation = extra.rotation or 0.0, hotspot = { 0.0, 0.0 }, layer = layer }
-	if class[2] == "image" then
-		record.sprite = id .. "_spr"
-	else
-		record.animation = id .. "_ani"
-	end
-	if class.ghost then
-		record.speed = assert(extra.speed, "ghost without speed")
-		record.charge = assert(extra.charge, "ghost without charge")
-	end
-	return record
-end
-
-local function hanger_point(x, y, layer)
-	return { id = "HangerPoint", flash_type = 8, kind = "hanger_point", position = { x, y }, rotation = 0.0,
-		layer = layer, pers_id = 1, path_to_hang = "HEAD", connect_legs = "false", chains_count = 7,
-		clip_name = "", cloud_prob = 0.11 }
-end
-
-local function bow_point(x, y, rotation)
-	return { id = "BowPoint", flash_type = 9, kind = "shooting_point", position = { x, y }, rotation = rotation }
-end
-
-local function append(list, more)
-	table.move(more, 1, #more, #list + 1, list)
-	return list
-end
 
 -- Every bonus level deals no arrows and holds no hint point.
 local function bonus_level(entities, hangers, bow)
@@ -400,10 +252,5 @@ local LEVELS = {
 }
 
 for _, number in ipairs({ 5, 11, 17, 23, 29, 35, 41, 47 }) do
-	local name, text = level_text(number, LEVELS[number])
-	local path = out_dir .. "/" .. name .. ".lua"
-	local file = assert(io.open(path, "wb"))
-	assert(file:write(text))
-	assert(file:close())
-	print(path)
+	print(W.write_level(out_dir, number, LEVELS[number]))
 end

@@ -12,47 +12,7 @@ namespace {
 using Node = Source::Node;
 using Type = Source::Type;
 
-constexpr IdClass kIds[] = {
-    {"HangpostStick", 1, "image"},   {"HangpostColumn", 1, "image"},    {"Stone0", 1, "image"},
-    {"Stone1", 1, "image"},          {"Stone2", 1, "image"},            {"Stone3", 1, "image"},
-    {"ComposedStone2", 1, "image"},  {"ComposedStone21", 1, "image"},   {"ComposedStone23", 1, "image"},
-    {"ComposedStone24", 1, "image"}, {"ComposedStone25", 1, "image"},   {"ComposedStone99", 1, "image"},
-    {"BigStick", 1, "image"},        {"Brick", 1, "image"},             {"BrickNoLeft", 1, "image"},
-    {"BrickNoRight", 1, "image"},    {"BrickNoRightNoLeft", 1, "image"},
-    {"Box", 2, "image"},
-    {"VultureHere", 3, "animation"},
-    {"InvertedVultureHere", 4, "animation"},
-    {"TNTBarrel", 5, "image"},
-    {"Cloud0", 6, "image"}, {"Cloud1", 6, "image"}, {"Cloud2", 6, "image"}, {"Cloud3", 6, "image"},
-    {"Cloud4", 6, "image"}, {"Cloud5", 6, "image"}, {"Cloud6", 6, "image"}, {"Cloud7", 6, "image"},
-    {"Cloud8", 6, "image"}, {"Cloud9", 6, "image"},
-    {"HangpostGround", 7, "image"},
-    {"HangerPoint", 8, "hanger_point"},
-    {"BowPoint", 9, "shooting_point"},
-    {"AmmoGhost3", 10, "animation"}, {"AmmoGhost5", 10, "animation"}, {"AmmoGhost10", 10, "animation"},
-    {"PointsGhost300", 11, "animation"}, {"PointsGhost500", 11, "animation"}, {"PointsGhost1000", 11, "animation"},
-    {"TeleportGhost", 12, "animation"},
-    {"ArrowGhost1", 13, "animation"}, {"ArrowGhost3", 13, "animation"}, {"ArrowGhost4", 13, "animation"},
-    {"Sun", 14, "image"},
-    {"Background", 15, "image"}, {"OvercastSky", 15, "image"}, {"StarrySky", 15, "image"},
-    {"GiantSky", 15, "image"},   {"Back1", 15, "image"},       {"Back2", 15, "image"},
-    {"Back3", 15, "image"},      {"Back4", 15, "image"},       {"CloudsBack", 15, "image"},
-    {"LongBack", 15, "image"},   {"BonusGameBack", 15, "image"}, {"Smog", 15, "image"},
-    {"Mill", 15, "image"},       {"BgStones", 15, "image"},
-    {"tree_1", 15, "image"}, {"tree_2", 15, "image"}, {"tree_3", 15, "image"}, {"tree_4", 15, "image"},
-    {"tree_5", 15, "image"}, {"tree_6", 15, "image"}, {"tree_7", 15, "image"}, {"tree_8", 15, "image"},
-    {"tree_9", 15, "image"}, {"tree_10", 15, "image"},
-    {"MillFan", 16, "image"},
-    {"RopeRings", 18, "image"}, {"Screw", 18, "image"}, {"flower_0", 18, "image"}, {"flower_4", 18, "image"},
-    {"Ground", 19, "image"},
-    {"HangpostObliquely", 20, "image"},
-    {"InvertedHangpostObliquely", 21, "image"},
-    {"CowHere", 22, "animation"},
-    {"InvertedCowHere", 23, "animation"},
-    {"HintPoint", 25, "hint_point"},
-    {"Herb", 26, "animation"},     {"flower_1", 26, "animation"}, {"flower_2", 26, "animation"},
-    {"flower_3", 26, "animation"}, {"flower_5", 26, "animation"}, {"flower_6", 26, "animation"},
-};
+#include "host/game/level_format.inc"
 
 constexpr std::string_view kSkies[] = {"Background", "OvercastSky", "StarrySky", "GiantSky"};
 constexpr std::string_view kLocationModule = "scripts.screen_location";
@@ -227,18 +187,20 @@ class Checker {
   // The resource key that goes with `kind` (sprite for an image, animation for an animation).
   static std::string_view resource_key(std::string_view kind) { return kind == "animation" ? "animation" : "sprite"; }
 
-  // The keys of a GraphicsEntity or an ObjectTemplate, in order.
+  // The keys of a GraphicsEntity or an ObjectTemplate, in order: those of kEntityKeys that its kind
+  // and flags call for.
   static Keys shape_keys(std::string_view kind, bool flash_type, bool speed, bool charge) {
     static const auto shapes = [] {
       std::array<std::vector<std::string_view>, 16> all;
       for (size_t i = 0; i < all.size(); ++i) {
-        auto& keys = all[i];
-        keys.push_back("id");
-        if (i & 2) keys.push_back("flash_type");
-        if (i & 4) keys.push_back("speed");
-        if (i & 8) keys.push_back("charge");
-        keys.insert(keys.end(), {"kind", resource_key(i & 1 ? "animation" : "image"), "position", "scale",
-                                 "rotation", "hotspot", "layer"});
+        std::string_view other_resource = resource_key(i & 1 ? "image" : "animation");
+        for (std::string_view key : kEntityKeys) {
+          if (key == other_resource || (key == "flash_type" && !(i & 2)) || (key == "speed" && !(i & 4)) ||
+              (key == "charge" && !(i & 8))) {
+            continue;
+          }
+          all[i].push_back(key);
+        }
       }
       return all;
     }();
@@ -325,9 +287,6 @@ class LevelChecker : public Checker {
 
   void level(const Node& t) {
     const std::string what = table_name_;
-    static constexpr std::string_view kLevelKeys[] = {"on_fade_out",     "on_fade_in",      "num_of_arrows",
-                                                      "graphics_entities", "hanger_points", "shooting_points",
-                                                      "hint_points",     "controls"};
     keys(t, kLevelKeys, what);
     text_is(t, "on_fade_out", "LocationScreenFadeOutHandler", what);
     text_is(t, "on_fade_in", "LocationScreenFadeInHandler", what);
@@ -360,7 +319,6 @@ class LevelChecker : public Checker {
       add(a->line, what + " must be a table {easy = ..., normal = ..., hard = ...}");
       return;
     }
-    static constexpr std::string_view kArrowKeys[] = {"easy", "normal", "hard"};
     if (!keys(*a, kArrowKeys, what)) return;
     int zeros = 0, valid = 0;
     for (const char* k : {"easy", "normal", "hard"}) {
@@ -451,7 +409,7 @@ class LevelChecker : public Checker {
                         (c->flash_type == 8 ? "hanger_points" : c->flash_type == 9 ? "shooting_points" : "hint_points"));
       return nullptr;
     }
-    keys(r, shape_keys(c->kind, true, c->id == "MillFan" || is_arrow_ghost(c->id), is_arrow_ghost(c->id)), what);
+    keys(r, shape_keys(c->kind, true, c->speed, c->charge), what);
     whole_is(r, "flash_type", c->flash_type, what);
     text_is(r, "kind", c->kind, what);
     resource(r, c->kind, what);
@@ -495,9 +453,6 @@ class LevelChecker : public Checker {
 
   void hanger(const Node& r, const What& what) {
     if (!fixed_class(r, "HangerPoint", "hanger_points", what)) return;
-    static constexpr std::string_view kHangerKeys[] = {"id",     "flash_type",   "kind",         "position",
-                                                       "rotation", "layer",      "pers_id",      "path_to_hang",
-                                                       "connect_legs", "chains_count", "clip_name", "cloud_prob"};
     keys(r, kHangerKeys, what);
     pair(r, "position", what);
     real_in(r, "rotation", -180, 180, what);
@@ -518,7 +473,6 @@ class LevelChecker : public Checker {
 
   void bow(const Node& r, const What& what) {
     if (!fixed_class(r, "BowPoint", "shooting_points", what)) return;
-    static constexpr std::string_view kBowKeys[] = {"id", "flash_type", "kind", "position", "rotation"};
     keys(r, kBowKeys, what);
     pair(r, "position", what);
     real_in(r, "rotation", -180, 180, what);
@@ -526,7 +480,6 @@ class LevelChecker : public Checker {
 
   void hint(const Node& r, const What& what) {
     if (!fixed_class(r, "HintPoint", "hint_points", what)) return;
-    static constexpr std::string_view kHintKeys[] = {"id", "flash_type", "kind", "position"};
     keys(r, kHintKeys, what);
     pair(r, "position", what);
   }

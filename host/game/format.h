@@ -13,11 +13,14 @@
 
 namespace bowline::game {
 
-// What the level files place: an id with its class code (FlashType) and record kind.
+// What the level files place: an id with its class code (FlashType) and record kind. The table is
+// generated from tools/level_format.lua (host/game/level_format.inc).
 struct IdClass {
   std::string_view id;
   int flash_type;
   std::string_view kind;  // "image", "animation", "hanger_point", "shooting_point", "hint_point"
+  bool speed = false;     // a graphics entity of this id carries speed
+  bool charge = false;    // and charge
 };
 // The class of a level id, or nullptr for an id no level places.
 const IdClass* level_id_class(std::string_view id);
