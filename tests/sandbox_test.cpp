@@ -5,6 +5,9 @@
 
 #include <string>
 
+#include "host/game/source.h"
+#include "host/lua/lua_state.h"
+#include "host/screen/tree.h"
 #include "tests/host_fixture.h"
 
 namespace {
@@ -66,3 +69,35 @@ TEST_F(SandboxTest, TextChunksStillLoadAndTheHeapIsCounted) {
 }
 
 }  // namespace
+
+// Nesting deep enough to overflow a stack is refused with the path where it happened.
+namespace depth {
+
+TEST(DepthTest, ADeepControlTreeIsRefusedByItsPath) {
+  bowline::lua::State lua;
+  lua_State* L = lua.get();
+  ASSERT_EQ(luaL_dostring(L, "local t = { id = 'leaf', kind = 'image', rect = {0, 0, 1, 1}, sprite = 's' }\n"
+                             "for i = 1, 200 do\n"
+                             "  t = { id = 'd' .. i, kind = 'dialog', rect = {0, 0, 1, 1}, on_show_event = {'o'},\n"
+                             "        on_hide_event = {'c'}, controls = { t } }\n"
+                             "end\n"
+                             "return { t }"),
+            LUA_OK);
+  try {
+    bowline::screen::read_control_list(L, -1, "g_deep");
+    FAIL() << "a 200-deep tree was read";
+  } catch (const bowline::screen::TreeError& e) {
+    EXPECT_NE(std::string(e.what()).find("g_deep > d200 > d199"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("controls nested deeper than 32 levels"), std::string::npos) << e.what();
+  }
+}
+
+TEST(DepthTest, DeeplyNestedLevelTextIsASyntaxProblemAtItsLine) {
+  std::string text = "Level07 = {\n" + std::string(50000, '{') + std::string(50000, '}') + "\n}\n";
+  bowline::game::Source source(std::move(text));
+  ASSERT_TRUE(source.problem().has_value());
+  EXPECT_EQ(source.problem()->line, 2);
+  EXPECT_EQ(source.problem()->message, "tables nested deeper than 32 levels");
+}
+
+}  // namespace depth
