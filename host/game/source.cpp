@@ -49,6 +49,8 @@ class SourceParser {
 
   std::vector<Source::Field> release_scratch() { return std::move(scratch_); }
 
+  static constexpr int kMaxNesting = 32;
+
   void parse() {
     try {
       while (skip_blank(), pos_ < text_.size()) statement();
@@ -305,6 +307,8 @@ class SourceParser {
     Source::Node n;
     n.type = Source::Type::Table;
     n.line = line_;
+    // A data file nests a handful of tables; a deep nest is an attack on the parser's own stack.
+    if (++depth_ > kMaxNesting) fail("tables nested deeper than " + std::to_string(kMaxNesting) + " levels");
     ++pos_;  // '{'
     size_t base = scratch_.size();
     while (!at('}')) {
@@ -343,6 +347,7 @@ class SourceParser {
     n.count = static_cast<std::uint32_t>(scratch_.size() - base);
     s_.fields_.insert(s_.fields_.end(), scratch_.begin() + static_cast<long>(base), scratch_.end());
     scratch_.resize(base);
+    --depth_;
     return add(n);
   }
 
@@ -350,6 +355,7 @@ class SourceParser {
   std::string_view text_;
   size_t pos_ = 0;
   int line_ = 1;
+  int depth_ = 0;                       // tables open
   std::vector<Source::Field> scratch_;  // fields of the tables still open
 };
 

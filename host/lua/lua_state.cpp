@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 
@@ -21,7 +22,67 @@ int traceback_handler(lua_State* L) {
   return 1;
 }
 
-// The libraries a script may use: no io, os or debug; scripts keep no files.
+// Steps of the instruction hook: fine enough to stop a runaway loop promptly, coarse enough to cost
+// nothing measurable.
+constexpr int kHookStep = 1000;
+
+void* limited_alloc(void* ud, void* ptr, size_t osize, size_t nsize) {
+  auto* usage = static_cast<Usage*>(ud);
+  const size_t old_size = ptr != nullptr ? osize : 0;  // with no block, osize names the object's type
+  if (nsize == 0) {
+    std::free(ptr);
+    usage->bytes -= old_size;
+    return nullptr;
+  }
+  const size_t cap = usage->limits.memory_bytes;
+  if (nsize > old_size && cap != 0 && usage->bytes - old_size + nsize > cap) return nullptr;
+  void* block = std::realloc(ptr, nsize);
+  if (block == nullptr) return nullptr;
+  usage->bytes = usage->bytes - old_size + nsize;
+  if (usage->bytes > usage->peak_bytes) usage->peak_bytes = usage->bytes;
+  return block;
+}
+
+void count_hook(lua_State* L, lua_Debug* ar) {
+  void* ud = nullptr;
+  lua_getallocf(L, &ud);
+  auto* usage = static_cast<Usage*>(ud);
+  usage->executed += lua_gethookcount(L);
+  const long long budget = usage->limits.instructions;
+  if (budget == 0 || usage->executed <= budget) return;
+  // From here on every instruction fails, so a script that catches the error with pcall meets it
+  // again at its next instruction outside, up to the host.
+  lua_sethook(L, count_hook, LUA_MASKCOUNT, 1);
+  lua_getinfo(L, "Sl", ar);
+  if (ar->currentline > 0) {
+    lua_pushfstring(L, "%s:%d: ", ar->short_src, ar->currentline);
+  } else {
+    lua_pushliteral(L, "");
+  }
+  lua_pushfstring(L, "script ran past its budget of %I instructions", static_cast<lua_Integer>(budget));
+  lua_concat(L, 2);
+  lua_error(L);
+}
+
+int panic(lua_State* L) {
+  const char* msg = lua_tostring(L, -1);
+  std::fprintf(stderr, "bowline: unprotected Lua error: %s\n", msg != nullptr ? msg : "(no message)");
+  return 0;  // Lua aborts the process
+}
+
+// `load` for scripts: text chunks only, whatever mode the caller asks for. A binary chunk bypasses
+// the compiler's checks, and a crafted one can corrupt the interpreter.
+int text_only_load(lua_State* L) {
+  lua_settop(L, 4);
+  lua_pushliteral(L, "t");
+  lua_replace(L, 3);
+  lua_pushvalue(L, lua_upvalueindex(1));
+  lua_insert(L, 1);
+  lua_call(L, 4, LUA_MULTRET);
+  return lua_gettop(L);
+}
+
+// The libraries a script may use: no io, os or debug; scripts keep no files and load no native code.
 void open_libraries(lua_State* L) {
   static const luaL_Reg libs[] = {
       {LUA_GNAME, luaopen_base},         {LUA_LOADLIBNAME, luaopen_package},
@@ -38,12 +99,27 @@ void open_libraries(lua_State* L) {
   lua_setglobal(L, "dofile");
   lua_pushnil(L);
   lua_setglobal(L, "loadfile");
+  lua_getglobal(L, "load");
+  lua_pushcclosure(L, text_only_load, 1);
+  lua_setglobal(L, "load");
+  // The package library stays for `require`; its door to native code goes. The host replaces the
+  // searchers with its own (preload and the game root).
+  lua_getglobal(L, LUA_LOADLIBNAME);
+  lua_pushnil(L);
+  lua_setfield(L, -2, "loadlib");
+  lua_pushliteral(L, "");
+  lua_setfield(L, -2, "cpath");
+  lua_pop(L, 1);
 }
 
 }  // namespace
 
-State::State() : L_(luaL_newstate()) {
+State::State(Limits limits) : usage_(std::make_unique<Usage>()) {
+  usage_->limits = limits;
+  L_ = lua_newstate(limited_alloc, usage_.get());
   if (L_ == nullptr) throw std::runtime_error("cannot create a Lua state");
+  lua_atpanic(L_, panic);
+  lua_sethook(L_, count_hook, LUA_MASKCOUNT, kHookStep);
   open_libraries(L_);
 }
 
@@ -66,7 +142,13 @@ CallResult State::pcall(int nargs, int nresults) {
   int base = lua_gettop(L_) - nargs;  // index of the function
   lua_pushcfunction(L_, traceback_handler);
   lua_insert(L_, base);
+  if (depth_ == 0) {
+    usage_->executed = 0;
+    lua_sethook(L_, count_hook, LUA_MASKCOUNT, kHookStep);
+  }
+  ++depth_;
   int status = lua_pcall(L_, nargs, nresults, base);
+  --depth_;
   lua_remove(L_, base);
   if (status == LUA_OK) return {};
   std::string full = lua_tostring(L_, -1) ? lua_tostring(L_, -1) : "unknown error";

@@ -1,9 +1,13 @@
 // The game's one Lua state: RAII ownership, a stack guard, protected calls with a traceback and
-// loading of script text under a chunk name of our choosing.
+// loading of script text under a chunk name of our choosing. The state is a sandbox: text chunks
+// only, no native code, a cap on the heap and a budget of instructions for each call from the host.
 #pragma once
 
 #include <lua.hpp>
 
+#include <memory>
+
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -32,17 +36,35 @@ struct CallResult {
   explicit operator bool() const { return ok; }
 };
 
+// What one state may use. The defaults are far beyond what the game's scripts need (a few MB and a
+// few hundred thousand instructions for the heaviest screen), so only a runaway script meets them.
+struct Limits {
+  std::size_t memory_bytes = std::size_t{256} << 20;  // the Lua heap; 0: no cap
+  long long instructions = 200'000'000;               // each call from the host; 0: no budget
+};
+
+// The allocator's book-keeping and the instruction count of the call under way.
+struct Usage {
+  Limits limits;
+  std::size_t bytes = 0;       // allocated now
+  std::size_t peak_bytes = 0;  // the most ever allocated at once
+  long long executed = 0;      // instructions of the current call, counted in steps of the hook
+};
+
 class State {
  public:
-  State();
+  explicit State(Limits limits = {});
   ~State();
   State(const State&) = delete;
   State& operator=(const State&) = delete;
 
   lua_State* get() const { return L_; }
+  const Usage& usage() const { return *usage_; }
+  void set_limits(const Limits& limits) { usage_->limits = limits; }
 
   // Calls the function under `nargs` arguments on the stack, like lua_pcall, with a traceback handler.
-  // On failure nothing of the call is left on the stack.
+  // On failure nothing of the call is left on the stack. The outermost call starts a fresh instruction
+  // budget; a call past it fails with "file:line: script ran past its budget of N instructions".
   CallResult pcall(int nargs, int nresults);
 
   // Loads `text` as a text chunk named `chunk_name` ("@scripts/x.lua") and pushes the function.
@@ -53,7 +75,9 @@ class State {
 
  private:
   CallResult loaded(int status, const char* fallback);
+  std::unique_ptr<Usage> usage_;  // the allocator's user data: it must outlive L_
   lua_State* L_;
+  int depth_ = 0;
 };
 
 // Splits a message from the traceback handler into its first line and the rest.

@@ -93,7 +93,7 @@ struct OperationTrampoline {
   }
 };
 
-Host::Host(HostOptions options) : options_(std::move(options)) {
+Host::Host(HostOptions options) : options_(std::move(options)), lua_(options_.limits) {
   std::error_code ec;
   auto root = std::filesystem::weakly_canonical(options_.root, ec);
   roots_.push_back(ec ? options_.root : root.string());

@@ -56,6 +56,7 @@ struct HostOptions {
   std::string language;                     // a language to start with; "" keeps the stored one
   std::set<std::string> buttons_needed;     // optional buttons this build shows (get_button_needed)
   bool trace = false;                       // print each host call as it happens
+  lua::Limits limits;                       // the scripts' heap cap and instruction budget per call
   std::function<void(const std::string&)> log_sink;    // every log line as it is written
   std::function<void(const std::string&)> trace_sink;  // journal lines when `trace` is set
 };
@@ -103,6 +104,7 @@ class Host {
 
   // --- State --------------------------------------------------------------------------------------
   lua_State* L() const { return lua_.get(); }
+  const lua::Usage& lua_usage() const { return lua_.usage(); }
   const HostOptions& options() const { return options_; }
   const std::vector<std::string>& roots() const { return roots_; }
   screen::Tree* screen() const { return screen_.get(); }

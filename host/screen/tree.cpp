@@ -26,6 +26,8 @@ bool one_of(const std::string& value, const std::string_view (&allowed)[N]) {
 
 class Reader {
  public:
+  static constexpr size_t kMaxDepth = 32;
+
   Reader(lua_State* L, std::string table) : L_(L), table_(std::move(table)) {}
 
   [[noreturn]] void fail(const std::string& what) const {
@@ -38,6 +40,9 @@ class Reader {
   std::vector<std::unique_ptr<Control>> read_list(int index, const char* what, Control* parent) {
     StackGuard guard(L_);
     index = lua_absindex(L_, index);
+    // The game nests controls five deep; each level holds a few stack slots while it is read.
+    if (path_.size() >= kMaxDepth) fail("controls nested deeper than " + std::to_string(kMaxDepth) + " levels");
+    if (!lua_checkstack(L_, 8)) fail("controls nested too deep for the Lua stack");
     if (!lua_istable(L_, index)) fail(std::string(what) + " must be a list of controls");
     std::vector<std::unique_ptr<Control>> out;
     auto n = static_cast<lua_Integer>(lua_rawlen(L_, index));
