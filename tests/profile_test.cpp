@@ -287,7 +287,8 @@ TEST_F(ProfileTest, TheMenuKeyLeavesAtOnceAndTheNextAddStartsEmpty) {
 
 TEST_F(ProfileTest, TheFirstProfileScreenHidesOkUntilANameIsTypedAndKeepsTheKeys) {
   start();
-  lua(R"(function hard_back_button_pressed() host.log("earlier back key") end)");
+  lua(R"(function hard_back_button_pressed() host.log("earlier back key") end
+         function hard_menu_button_pressed() host.log("earlier menu key") end)");
   host().services().name_buffer().letter_typed("K");
   ASSERT_TRUE(fade(kFirst, kFirstTable)) << log_text();
   EXPECT_EQ(journal(), (Journal{fired("dialog__name_profile_open"), R"(control_set_visible("button_ok", false))"}));
@@ -299,7 +300,10 @@ TEST_F(ProfileTest, TheFirstProfileScreenHidesOkUntilANameIsTypedAndKeepsTheKeys
   EXPECT_FALSE(exists("button_back"));
   // The keys of the script run before stay in force.
   back();
+  menu();
   EXPECT_NE(log_text().find("earlier back key"), std::string::npos);
+  EXPECT_NE(log_text().find("earlier menu key"), std::string::npos);
+  EXPECT_EQ(screen(), kFirstTable);
   ASSERT_TRUE(tap("button_del_symbol"));
   EXPECT_FALSE(shown("button_ok"));
   type("M");
