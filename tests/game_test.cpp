@@ -44,7 +44,7 @@ class GameTest : public HostFixture {
     ASSERT_TRUE(fade("levels/Level" + digits, "Level" + digits)) << log_text();
   }
 
-  bowline::game::Game& game() { return host().game(); }
+  bowline::game::Game& game() { return level(); }
   const Scene& scene() {
     static const Scene none;
     const Scene* s = game().scene();
@@ -112,7 +112,7 @@ TEST_F(GameTest, LoseSetsTheReasonAndOfferBeforeTheDialog) {
   // show_lost_dialog read both: the offer is up.
   EXPECT_EQ(state("button_dialog_level_status_add_arrows"), 0);
   EXPECT_EQ(state("button_dialog_level_status_next_level"), 4);
-  EXPECT_TRUE(host().paused());
+  EXPECT_TRUE(paused());
   EXPECT_EQ(game().state(), LevelState::Ended);
   EXPECT_EQ(store().get_stars_taken(5), 0);  // a loss stores nothing
 
@@ -153,13 +153,13 @@ TEST_F(GameTest, PauseInTrayInEachState) {
   // Paused: stays paused, the dialog open.
   ASSERT_TRUE(game().pause_in_tray());
   EXPECT_TRUE(open("dialog_pause"));
-  EXPECT_TRUE(host().paused());
+  EXPECT_TRUE(paused());
   // Ended after a win: nothing changes, the level runs on behind the dialog.
   ASSERT_TRUE(tap("button_dialog_pause_close"));
   ASSERT_TRUE(game().win(10, 1));
   ASSERT_TRUE(game().pause_in_tray());
   EXPECT_FALSE(open("dialog_pause"));
-  EXPECT_FALSE(host().paused());
+  EXPECT_FALSE(paused());
   EXPECT_EQ(game().state(), LevelState::Ended);
   // Ended after a loss: still the status dialog alone.
   start_game();
@@ -194,11 +194,11 @@ TEST_F(GameTest, RestartStartsTheLevelAgainAsEntered) {
   EXPECT_TRUE(open("dialog_tutorial"));
   ASSERT_TRUE(game().toggle_comics(true));
   ASSERT_TRUE(game().lose(1, 1));
-  EXPECT_TRUE(host().paused());
+  EXPECT_TRUE(paused());
   const Scene* before = game().scene();
   ASSERT_TRUE(tap("button_dialog_level_status_replay"));
   EXPECT_EQ(game().state(), LevelState::Running);
-  EXPECT_FALSE(host().paused());
+  EXPECT_FALSE(paused());
   EXPECT_EQ(game().scene(), before);  // the same table, the same scene
   for (const char* id : {"dialog_pause", "dialog_level_status", "dialod_comics_frame", "dialod_achieve_panel",
                          "dialod_commente_panel"}) {

@@ -403,7 +403,7 @@ TEST_F(LevelFilesTest, EveryLevelFileEntersDealsEachDifficultyAndRestarts) {
       }
       EXPECT_EQ(screen(), name);
       EXPECT_TRUE(exists("button_pause")) << "the location screen's HUD";
-      auto& game = host().game();
+      auto& game = level();
       ASSERT_NE(game.scene(), nullptr);
       EXPECT_EQ(game.state(), bowline::game::LevelState::Running);
       EXPECT_EQ(game.difficulty(), difficulty);
@@ -932,7 +932,7 @@ TEST(SetAHangerLayerTest, HangerLayersAreTheirOwnWhereTheFilesSaySo) {
 // File 00's fourth hint point repeats its first; the scene keeps both, in their order.
 TEST_F(LevelFilesTest, TheFirstLevelKeepsItsRepeatedHintPoint) {
   ASSERT_TRUE(fade("levels/Level00", "Level00")) << log_text();
-  const auto* scene = host().game().scene();
+  const auto* scene = level().scene();
   ASSERT_NE(scene, nullptr);
   ASSERT_EQ(scene->hints.size(), 4u);
   EXPECT_DOUBLE_EQ(scene->hints[3].x, scene->hints[0].x);

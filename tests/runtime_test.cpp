@@ -202,7 +202,7 @@ TEST_F(RuntimeTest, JournalRecordsEveryHostCall) {
                                                  "schedule(5, \"next_page\", \"x\")", "log(\"hello\")",
                                                  "set_paused(true)"}));
   EXPECT_NE(log_text().find("script: hello"), std::string::npos);
-  EXPECT_TRUE(host().paused());
+  EXPECT_TRUE(paused());
 }
 
 // Bad input: one clear line in the log, the current screen stays as it was, the host goes on.
@@ -259,7 +259,7 @@ TEST(CheckTest, ReportsEachProblemAsFileLineMessage) {
   options.root = kFixtures + "/runtime";
   options.extra_roots = {kGameRoot};
   std::vector<std::string> lines;
-  for (const auto& p : runtime::check_game(options)) lines.push_back(p.str());
+  for (const auto& p : game::check_game(options)) lines.push_back(p.str());
   auto has = [&](const std::string& text) {
     for (const auto& l : lines) {
       if (l.find(text) != std::string::npos) return true;

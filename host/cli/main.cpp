@@ -8,6 +8,7 @@
 #include <iostream>
 #include <regex>
 
+#include "host/game/compose.h"
 #include "host/game/game.h"
 #include "host/render/render.h"
 #include "host/runtime/ad_kit.h"
@@ -124,7 +125,7 @@ int main(int argc, char** argv) {
 
   try {
     if (*check) {
-      auto problems = bowline::runtime::check_game(check_common.options());
+      auto problems = bowline::game::check_game(check_common.options());
       for (const auto& p : problems) std::cout << p.str() << "\n";
       if (!problems.empty()) {
         std::cout << problems.size() << " problem(s)\n";
@@ -144,7 +145,8 @@ int main(int argc, char** argv) {
     options.trace_sink = [](const std::string& line) { std::cout << "  > " << line << "\n"; };
     options.save_path = save_path;  // "" is the default file under $XDG_DATA_HOME
     options.language = language;
-    bowline::runtime::Host host(options);
+    auto made = bowline::game::make_host(options);
+    bowline::runtime::Host& host = *made;
     startup.splash = !no_splash;
     const bool started = start_screen.empty() ? bowline::runtime::start_game(host, startup, std::cout).ok
                                               : host.fade(start_screen[0], start_screen[1]);

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "host/game/compose.h"
 #include "host/game/format.h"
 #include "host/lua/lua_state.h"
 #include "host/runtime/ad_kit.h"
 #include "host/runtime/args.h"
-#include "host/runtime/check.h"
 #include "host/runtime/console.h"
 #include "host/runtime/host.h"
 #include "host/runtime/paths.h"
@@ -81,7 +81,7 @@ Game::~Game() = default;
 LevelState Game::state() const {
   if (!scene_) return LevelState::Away;
   if (ended_) return LevelState::Ended;
-  return host_.paused() ? LevelState::Paused : LevelState::Running;
+  return paused_ ? LevelState::Paused : LevelState::Running;
 }
 
 Difficulty Game::difficulty() const {
@@ -166,6 +166,7 @@ std::optional<std::string> Game::validate(const std::string& path, const std::st
 }
 
 void Game::on_screen(const ScreenRequest& r) {
+  if (runtime::is_level_path(host_.screen_path())) paused_ = false;  // a level is always entered, and restarted, running
   if (r.type == ScreenRequest::Type::Restart) {
     if (scene_) enter(scene_);  // a level table holds no state: the same scene again
     return;
@@ -271,7 +272,7 @@ bool Game::grant_arrows(int count) {
   ended_ = lost_ = false;
   write_text("label_icons_arrow", std::to_string(arrows_));
   host_.call("return_to_game");
-  host_.set_paused(false);  // paused since the loss; it runs on now that the arrows are there
+  paused_ = false;  // paused since the loss; it runs on now that the arrows are there
   return true;
 }
 
@@ -312,10 +313,8 @@ bool Game::toggle_tutorial(bool show) {
   return true;
 }
 
-std::unique_ptr<Game> make_game(Host& host) { return std::make_unique<Game>(host); }
-
 void add_console_commands(runtime::Console& console, Host& host) {
-  Game& game = host.game();
+  Game& game = game_of(host);
   auto report = [&console, &game](bool ok) {
     if (!ok) console.fail(game.refusal());
   };
@@ -359,7 +358,7 @@ void add_console_commands(runtime::Console& console, Host& host) {
   });
 }
 
-void check_file(Host&, const std::string& path, const std::string& text, std::vector<runtime::Problem>& problems) {
+void Game::check_file(const std::string& path, const std::string& text, std::vector<lua::Problem>& problems) const {
   const std::string file = path + ".lua";
   std::vector<SourceProblem> found;
   if (path == kTemplatesPath) {

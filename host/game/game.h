@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "host/game/scene.h"
+#include "host/runtime/level.h"
 
 namespace bowline::runtime {
 class Host;
 class Console;
-struct Problem;
 struct ScreenRequest;
 }  // namespace bowline::runtime
 
@@ -29,13 +29,10 @@ namespace bowline::game {
 enum class LevelState { Away, Running, Paused, Ended };
 const char* state_name(LevelState state);
 
-// The arrows the rewarded video grants after a loss.
-inline constexpr int kVideoArrows = 3;
-
-class Game {
+class Game : public runtime::Level {
  public:
   explicit Game(runtime::Host& host);
-  ~Game();
+  ~Game() override;
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
 
@@ -56,7 +53,14 @@ class Game {
   bool lose(long long reason, long long offer);
   // After the rewarded video of a loss: the arrows are granted, return_to_game is called and the level
   // runs on. Refused unless the level ended in a loss.
-  bool grant_arrows(int count);
+  bool grant_arrows(int count) override;
+
+  // --- runtime::Level -----------------------------------------------------------------------------
+  bool in_level() const override { return scene_ != nullptr; }
+  bool paused() const override { return paused_; }
+  void set_paused(bool paused) override { paused_ = paused; }
+  void check_file(const std::string& path, const std::string& text,
+                  std::vector<lua::Problem>& problems) const override;
 
   // --- Host-side triggers, in a level only --------------------------------------------------------
   bool pause_in_tray();                  // the game goes to the background: pause_in_tray
@@ -104,19 +108,12 @@ class Game {
   int arrows_ = 0;
   bool ended_ = false;
   bool lost_ = false;
+  bool paused_ = false;
   std::string refusal_;
 };
-
-// Made by the host at start; hooks itself to the host's screen changes.
-std::unique_ptr<Game> make_game(runtime::Host& host);
 
 // The program's level commands: win, lose, pause-tray, comics, achievement, tutorial, and a `show`
 // that adds the scene summary in a level.
 void add_console_commands(runtime::Console& console, runtime::Host& host);
-
-// `bowline check` for one level file ("levels/Level07") or the templates module ("world/objects"), after
-// the file ran in `host`; `text` is the file's text, for line numbers.
-void check_file(runtime::Host& host, const std::string& path, const std::string& text,
-                std::vector<runtime::Problem>& problems);
 
 }  // namespace bowline::game

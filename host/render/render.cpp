@@ -6,6 +6,7 @@
 #include <sstream>
 #include <vector>
 
+#include "host/game/compose.h"
 #include "host/game/game.h"
 #include "host/render/scene.h"
 #include "host/render/screen_picture.h"
@@ -123,8 +124,8 @@ int render_target(const runtime::HostOptions& options, const RenderRequest& requ
         << request.target << "\"\n";
     return 1;
   }
-  runtime::Host host(options);
-  return scene ? render_scene(host, words[0], request, err) : render_screen(host, words[0], words[1], request, err);
+  auto host = game::make_host(options);
+  return scene ? render_scene(*host, words[0], request, err) : render_screen(*host, words[0], words[1], request, err);
 }
 
 }  // namespace bowline::render

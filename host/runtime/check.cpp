@@ -6,8 +6,8 @@
 #include <regex>
 #include <set>
 
-#include "host/game/game.h"
 #include "host/lua/lua_state.h"
+#include "host/runtime/level.h"
 #include "host/screen/tree.h"
 
 namespace bowline::runtime {
@@ -44,10 +44,6 @@ std::string last_id(const std::string& message) {
 
 }  // namespace
 
-std::string Problem::str() const {
-  return file + ":" + (line > 0 ? std::to_string(line) + ":" : std::string()) + " " + message;
-}
-
 int line_of_quoted(const std::string& text, const std::string& needle) {
   auto pos = text.find("\"" + needle + "\"");
   if (pos == std::string::npos) return 0;
@@ -61,13 +57,14 @@ Problem problem_from_message(const std::string& fallback_file, const std::string
   return {fallback_file, 0, message};
 }
 
-std::vector<Problem> check_script(const HostOptions& base, const std::string& path) {
+std::vector<Problem> check_script(const HostOptions& base, const std::string& path, const HostFactory& make) {
   std::vector<Problem> problems;
   const std::string file = path + ".lua";
   HostOptions options = base;
   options.log_sink = nullptr;
   options.trace = false;
-  Host host(options);
+  auto made = make(options);
+  Host& host = *made;
   lua_State* L = host.L();
   std::string text;
   lua::read_file(host.roots().front() + "/" + file, text);
@@ -94,11 +91,11 @@ std::vector<Problem> check_script(const HostOptions& base, const std::string& pa
       problems.push_back({file, line_of_quoted(text, last_id(e.what())), e.what()});
     }
   }
-  game::check_file(host, path, text, problems);
+  host.level().check_file(path, text, problems);
   return problems;
 }
 
-std::vector<Problem> check_game(const HostOptions& options) {
+std::vector<Problem> check_game(const HostOptions& options, const HostFactory& make) {
   std::vector<Problem> problems;
   std::vector<std::string> paths;
   namespace fs = std::filesystem;
@@ -114,7 +111,7 @@ std::vector<Problem> check_game(const HostOptions& options) {
   }
   std::sort(paths.begin(), paths.end());
   for (const auto& path : paths) {
-    auto found = check_script(options, path);
+    auto found = check_script(options, path, make);
     problems.insert(problems.end(), found.begin(), found.end());
   }
   return problems;

@@ -1,10 +1,11 @@
 #include "host/runtime/host.h"
 
 #include <filesystem>
+#include <stdexcept>
 
-#include "host/game/game.h"
 #include "host/runtime/ad_kit.h"
 #include "host/runtime/args.h"
+#include "host/runtime/level.h"
 #include "host/runtime/paths.h"
 #include "host/runtime/services.h"
 
@@ -107,12 +108,27 @@ Host::Host(HostOptions options) : options_(std::move(options)) {
   install_require();
   set_globals();
   register_screen_operations(*this);
-  services_ = make_services(*this);
-  ads_ = make_ad_kit(*this);
-  game_ = game::make_game(*this);
 }
 
 Host::~Host() = default;
+
+void Host::plug_in(std::unique_ptr<Services> services, std::unique_ptr<AdKit> ads, std::unique_ptr<Level> level) {
+  services_ = std::move(services);
+  ads_ = std::move(ads);
+  level_ = std::move(level);
+}
+
+namespace {
+template <typename T>
+T& plugged(const std::unique_ptr<T>& p, const char* what) {
+  if (!p) throw std::logic_error(std::string("the host has no ") + what + " plugged in");
+  return *p;
+}
+}  // namespace
+
+Services& Host::services() { return plugged(services_, "services"); }
+AdKit& Host::ads() { return plugged(ads_, "ad kit"); }
+Level& Host::level() { return plugged(level_, "level stand-in"); }
 
 void Host::install_require() {
   lua_State* L = lua_.get();
@@ -358,12 +374,9 @@ bool Host::carry_out(const ScreenRequest& r) {
   }
   screen_ = std::move(tree);
   screen_path_ = path;
-  if (level) {
-    paused_ = false;  // a level is always entered, and restarted, running
-    if (!restart) {
-      // The level's back and menu keys replace those of the screen before.
-      run_level_keys();
-    }
+  if (level && !restart) {
+    // The level's back and menu keys replace those of the screen before.
+    run_level_keys();
   }
   for (auto& hook : screen_hooks_) hook(r);
   if (!restart) call(screen_->on_fade_in);

@@ -23,12 +23,9 @@ namespace bowline::runtime {
 
 class Services;  // host/runtime/services.h: progress, profiles, settings, outside services
 class AdKit;     // host/runtime/ad_kit.h: the ad kit's windows and the rate-it offer
+class Level;     // host/runtime/level.h: the level stand-in, which the game implements
 class Host;
 }  // namespace bowline::runtime
-
-namespace bowline::game {
-class Game;  // host/game/game.h: the level stand-in
-}
 
 namespace bowline::runtime {
 
@@ -111,8 +108,6 @@ class Host {
   screen::Control* find(const std::string& id) const;
   // As find, but an id the screen lacks is logged once for `operation`.
   screen::Control* find_for(const char* operation, const std::string& id);
-  bool paused() const { return paused_; }
-  void set_paused(bool paused) { paused_ = paused; }
   int64_t now() const { return scheduler_.now(); }
   Scheduler& scheduler() { return scheduler_; }
 
@@ -151,9 +146,14 @@ class Host {
   // Reads the overlay list `table` (the loading overlay `g_parts`), laid over a level while it loads.
   bool load_overlay(const std::string& table);
   const std::vector<std::unique_ptr<screen::Control>>& loading_overlay() const { return loading_overlay_; }
-  Services& services() { return *services_; }
-  AdKit& ads() { return *ads_; }
-  game::Game& game() { return *game_; }
+
+  // --- Plug-ins -----------------------------------------------------------------------------------
+  // The composition root plugs them in once, in this order, right after the host is made; their
+  // hooks run in that order. Asking for one that is not plugged in throws std::logic_error.
+  void plug_in(std::unique_ptr<Services> services, std::unique_ptr<AdKit> ads, std::unique_ptr<Level> level);
+  Services& services();
+  AdKit& ads();
+  Level& level();
 
   // Loads the script `path` ("scripts/x") as text under the chunk name "@scripts/x.lua" and pushes the
   // function; pushes nothing and logs on failure.
@@ -176,7 +176,6 @@ class Host {
   std::unique_ptr<screen::Tree> screen_;
   std::string screen_path_;
   Scheduler scheduler_;
-  bool paused_ = false;
   int level_keys_ = LUA_NOREF;  // the compiled level keys script, in the registry
   int depth_ = 0;  // script calls in progress
   bool draining_ = false;
@@ -191,8 +190,11 @@ class Host {
   std::vector<std::unique_ptr<screen::Control>> loading_overlay_;
   std::unique_ptr<Services> services_;
   std::unique_ptr<AdKit> ads_;
-  std::unique_ptr<game::Game> game_;
+  std::unique_ptr<Level> level_;
 };
+
+// Makes a host with its plug-ins (the composition root answers one).
+using HostFactory = std::function<std::unique_ptr<Host>(const HostOptions& options)>;
 
 // The operations of the screen runtime (fade, fire_event, control_set_visible, ...).
 void register_screen_operations(Host& host);
