@@ -412,7 +412,7 @@ TEST_F(GameTest, BrokenLevelFilesAreRefusedWithTheirLine) {
     EXPECT_EQ(screen(), "Level01");
     EXPECT_EQ(scene().table, "Level01");
     std::string found;
-    for (size_t i = before; i < host().problems().size(); ++i) found += host().problems()[i] + "\n";
+    for (size_t i = before; i < host().problems().size(); ++i) found += host().problems()[i].str() + "\n";
     // A format fault leads the line; a syntax error comes as Lua reports it, with the same place.
     EXPECT_NE(found.find(c.where), std::string::npos) << found;
     EXPECT_NE(found.find(c.what), std::string::npos) << found;
@@ -420,7 +420,7 @@ TEST_F(GameTest, BrokenLevelFilesAreRefusedWithTheirLine) {
   // A refused file has run none of its code.
   lua("current_level = 2");
   EXPECT_FALSE(fade("levels/Level81", "Level81"));
-  EXPECT_NE(host().problems().back().find("levels/Level81.lua:"), std::string::npos) << host().problems().back();
+  EXPECT_EQ(host().problems().back().file, "levels/Level81.lua") << host().problems().back().str();
   EXPECT_EQ(global("current_level"), "2");
   EXPECT_EQ(global("Level81"), "nil");
   // The level on show still plays.

@@ -412,7 +412,7 @@ TEST_F(LevelFilesTest, EveryLevelFileEntersDealsEachDifficultyAndRestarts) {
       EXPECT_EQ(game.scene()->hints.size(), table->hints.size());
       EXPECT_EQ(game.scene()->entities.size(), table->entities.size());
     }
-    EXPECT_EQ(host().problems(), std::vector<std::string>{}) << log_text();
+    EXPECT_TRUE(host().problems().empty()) << log_text();
   }
 }
 

@@ -225,7 +225,9 @@ TEST_F(RuntimeTest, BadInputLeavesTheScreenAndLogsOneLine) {
   };
   for (const auto& c : cases) {
     size_t before = host().log_lines().size();
+    const size_t problems_before = host().problems().size();
     EXPECT_FALSE(fade(c.path, c.table)) << c.path;
+    EXPECT_EQ(host().problems().size(), problems_before + 1) << c.path << ": one fault, one problem";
     EXPECT_EQ(screen(), "g_a_screen") << c.path;
     EXPECT_TRUE(shown("button_one")) << c.path;
     std::string added;

@@ -27,8 +27,8 @@ constexpr const char* kTutorialRoot = "dialog_tutorial";
 constexpr const char* kAddArrowsButton = "button_dialog_level_status_add_arrows";
 constexpr const char* kResultStars[] = {"three_start_1", "three_start_2", "three_start_3"};
 
-std::string located(const std::string& file, int line, const std::string& message) {
-  return file + ":" + std::to_string(line > 0 ? line : 1) + ": " + message;
+lua::Problem located(const std::string& file, int line, std::string message) {
+  return {file, line > 0 ? line : 1, std::move(message)};
 }
 
 // The text of the script `path` under the host's roots, as the host loads it.
@@ -39,10 +39,10 @@ std::optional<std::string> script_text(const Host& host, const std::string& path
   return text;
 }
 
-// The first problem of a file in the form "file:line: message", with a count of the others.
-std::string first_problem(const std::string& file, const std::vector<SourceProblem>& problems) {
-  std::string out = located(file, problems.front().line, problems.front().message);
-  if (problems.size() > 1) out += " (and " + std::to_string(problems.size() - 1) + " more problem(s))";
+// The first problem of a file, with a count of the others.
+lua::Problem first_problem(const std::string& file, const std::vector<SourceProblem>& problems) {
+  lua::Problem out = located(file, problems.front().line, problems.front().message);
+  if (problems.size() > 1) out.message += " (and " + std::to_string(problems.size() - 1) + " more problem(s))";
   return out;
 }
 
@@ -93,12 +93,12 @@ Difficulty Game::difficulty() const {
   return Difficulty::Normal;
 }
 
-const Templates* Game::templates(std::string& problem) {
+const Templates* Game::templates(std::optional<lua::Problem>& problem) {
   if (templates_) return &*templates_;
   const std::string file = std::string(kTemplatesPath) + ".lua";
   auto text = script_text(host_, kTemplatesPath);
   if (!text) {
-    problem = file + ": the object templates cannot be read";
+    problem = lua::Problem{file, 0, "the object templates cannot be read"};
     return nullptr;
   }
   auto problems = check_templates_text(*text);
@@ -107,19 +107,19 @@ const Templates* Game::templates(std::string& problem) {
     return nullptr;
   }
   if (!host_.run_script(kTemplatesPath)) {
-    problem = file + ": the object templates failed to run (see the log)";
+    problem = lua::Problem{file, 0, "the object templates failed to run (see the log)"};
     return nullptr;
   }
   try {
     templates_ = read_templates(host_.L());
   } catch (const std::runtime_error& e) {
-    problem = file + ": " + e.what();
+    problem = lua::Problem{file, 0, e.what()};
     return nullptr;
   }
   return &*templates_;
 }
 
-std::optional<std::string> Game::check_text(const std::string& path, const std::string& table) {
+std::optional<lua::Problem> Game::check_text(const std::string& path, const std::string& table) {
   checked_ = {};
   if (!runtime::is_level_path(path)) return std::nullopt;
   const std::string file = path + ".lua";
@@ -142,14 +142,14 @@ std::optional<std::string> Game::check_text(const std::string& path, const std::
   return std::nullopt;
 }
 
-std::optional<std::string> Game::validate(const std::string& path, const std::string& table) {
+std::optional<lua::Problem> Game::validate(const std::string& path, const std::string& table) {
   if (!runtime::is_level_path(path)) return std::nullopt;
-  if (checked_.path != path) return path + ".lua: the level file was not checked before it ran";
+  if (checked_.path != path) return lua::Problem{path + ".lua", 0, "the level file was not checked before it ran"};
   if (checked_.scene) {
     pending_ = checked_.scene;
     return std::nullopt;
   }
-  std::string problem;
+  std::optional<lua::Problem> problem;
   const Templates* t = templates(problem);
   if (t == nullptr) return problem;
   lua_State* L = host_.L();
@@ -158,7 +158,7 @@ std::optional<std::string> Game::validate(const std::string& path, const std::st
   try {
     pending_ = std::make_shared<const Scene>(read_scene(L, -1, table, *t));
   } catch (const std::runtime_error& e) {
-    return path + ".lua: " + e.what();
+    return lua::Problem{path + ".lua", 0, e.what()};
   }
   accepted_[path] = {std::move(checked_.text), pending_};
   checked_ = {};

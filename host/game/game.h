@@ -75,8 +75,8 @@ class Game : public runtime::Level {
 
   // The checks of a fade to `path`/`table`: the file's text before it runs, then its table before its
   // screen is built. A message refuses the fade.
-  std::optional<std::string> check_text(const std::string& path, const std::string& table);
-  std::optional<std::string> validate(const std::string& path, const std::string& table);
+  std::optional<lua::Problem> check_text(const std::string& path, const std::string& table);
+  std::optional<lua::Problem> validate(const std::string& path, const std::string& table);
 
  private:
   void on_screen(const runtime::ScreenRequest& request);
@@ -84,7 +84,7 @@ class Game : public runtime::Level {
   bool refuse(const std::string& operation, const std::string& why);
   bool in_level(const char* operation);
   bool running(const char* operation);
-  const Templates* templates(std::string& problem);
+  const Templates* templates(std::optional<lua::Problem>& problem);
   void write_text(const char* id, const std::string& text);
   void write_results(long long points);
 

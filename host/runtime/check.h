@@ -1,5 +1,6 @@
 // `bowline check`: loads every script and level file of the game in a fresh host each and validates
-// what it declares. Each problem is one `file:line: message`.
+// what it declares, and looks for handler names (on_click, on_fade_in, on_fade_out) that no script
+// defines. Each problem is one `file:line: message`; a fault met by several files is reported once.
 #pragma once
 
 #include <functional>
@@ -22,8 +23,5 @@ std::vector<Problem> check_script(const HostOptions& options, const std::string&
 
 // The 1-based line of the first `"needle"` (quoted) in `text`, or 0.
 int line_of_quoted(const std::string& text, const std::string& needle);
-
-// Splits "scripts/x.lua:12: message" into file, line and message where the text has that form.
-Problem problem_from_message(const std::string& fallback_file, const std::string& message);
 
 }  // namespace bowline::runtime

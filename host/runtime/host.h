@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "host/lua/lua_state.h"
+#include "host/lua/problem.h"
 #include "host/runtime/scheduler.h"
 #include "host/screen/tree.h"
 
@@ -116,11 +117,12 @@ class Host {
   const std::vector<std::string>& log_lines() const { return log_; }
   const std::vector<std::string>& sounds() const { return sounds_; }
   void log(const std::string& line);
-  // Logs a fault of the game's scripts or data (a script error, a refused fade, a missing handler or
-  // control): `bowline check` reports these.
-  void problem(const std::string& line);
-  void problem_once(const std::string& key, const std::string& line);
-  const std::vector<std::string>& problems() const { return problems_; }
+  // Keeps a fault of the game's scripts or data (a script error, a refused fade, a missing handler or
+  // control), made where it was found: `bowline check` reports these. It is logged as one line,
+  // "context: file:line: message; outcome" (context and outcome where given).
+  void problem(lua::Problem problem, const std::string& context = {}, const std::string& outcome = {});
+  void problem_once(const std::string& key, lua::Problem problem);
+  const std::vector<lua::Problem>& problems() const { return problems_; }
   void journal_entry(std::string entry);
   void play_sound(const std::string& name);
 
@@ -138,8 +140,8 @@ class Host {
   // Run after a new screen's tree is in place, before its on_fade_in (also after a restart).
   void add_screen_hook(std::function<void(const ScreenRequest&)> hook) { screen_hooks_.push_back(std::move(hook)); }
   // Run on a fade after the new table is read and before its tree is built, in the order added: a
-  // message ("levels/Level07.lua:12: what") refuses the fade and the screen stays as it was.
-  using Validator = std::function<std::optional<std::string>(const std::string& path, const std::string& table)>;
+  // problem ("levels/Level07.lua:12: what") refuses the fade and the screen stays as it was.
+  using Validator = std::function<std::optional<lua::Problem>(const std::string& path, const std::string& table)>;
   void add_validator(Validator validator) { validators_.push_back(std::move(validator)); }
   // As add_validator, but run before the script itself runs: a file refused here has run no code.
   void add_text_validator(Validator validator) { text_validators_.push_back(std::move(validator)); }
@@ -158,8 +160,11 @@ class Host {
   // Loads the script `path` ("scripts/x") as text under the chunk name "@scripts/x.lua" and pushes the
   // function; pushes nothing and logs on failure.
   bool load_script(const std::string& path);
-  // Calls the function under `nargs` arguments, logging an error with file and line. Pops everything.
-  bool protected_call(int nargs, const std::string& what);
+  // As load_script, but answers the fault instead of logging it.
+  std::optional<lua::Problem> load_chunk(const std::string& path);
+  // Calls the function under `nargs` arguments, logging an error with file and line (and `outcome`,
+  // what the failure leads to). Pops everything.
+  bool protected_call(int nargs, const std::string& what, const std::string& outcome = {});
 
  private:
   friend struct OperationTrampoline;
@@ -185,7 +190,8 @@ class Host {
   std::vector<std::function<void()>> refresh_hooks_;
   std::vector<std::function<void(const ScreenRequest&)>> screen_hooks_;
   std::vector<Validator> text_validators_, validators_;
-  std::vector<std::string> journal_, log_, sounds_, problems_;
+  std::vector<std::string> journal_, log_, sounds_;
+  std::vector<lua::Problem> problems_;
   std::set<std::string> logged_once_;
   std::vector<std::unique_ptr<screen::Control>> loading_overlay_;
   std::unique_ptr<Services> services_;
