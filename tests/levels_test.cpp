@@ -376,10 +376,10 @@ class LevelFilesTest : public HostFixture {};
 TEST_F(LevelFilesTest, EveryLevelFileEntersDealsEachDifficultyAndRestarts) {
   const auto files = level_files();
   ASSERT_FALSE(files.empty());
-  const std::pair<const char*, bowline::game::Difficulty> difficulties[] = {
-      {"button_easy", bowline::game::Difficulty::Easy},
-      {"button_normal", bowline::game::Difficulty::Normal},
-      {"button_hard", bowline::game::Difficulty::Hard},
+  const std::pair<const char*, bowline::store::Difficulty> difficulties[] = {
+      {"button_easy", bowline::store::Difficulty::Easy},
+      {"button_normal", bowline::store::Difficulty::Normal},
+      {"button_hard", bowline::store::Difficulty::Hard},
   };
   for (const auto& [number, path] : files) {
     const std::string name = "Level" + two_digits(number);
@@ -407,7 +407,7 @@ TEST_F(LevelFilesTest, EveryLevelFileEntersDealsEachDifficultyAndRestarts) {
       ASSERT_NE(game.scene(), nullptr);
       EXPECT_EQ(game.state(), bowline::game::LevelState::Running);
       EXPECT_EQ(game.difficulty(), difficulty);
-      EXPECT_EQ(game.arrows(), dealt[static_cast<int>(difficulty)]);
+      EXPECT_EQ(game.arrows(), dealt[static_cast<int>(difficulty) - 1]);
       EXPECT_EQ(game.scene()->hangers.size(), table->hangers.size());
       EXPECT_EQ(game.scene()->hints.size(), table->hints.size());
       EXPECT_EQ(game.scene()->entities.size(), table->entities.size());

@@ -1,6 +1,7 @@
 // bowline: runs the game's scripts headless.
 //   bowline play    start the game and read commands from stdin or --script FILE
-//   bowline check   load and validate every script and level file
+//   bowline check   load and validate every script and level file, and the handler names they use
+//   bowline render  write a wireframe PNG of a screen (after optional commands) or of a level scene
 #include <CLI/CLI.hpp>
 
 #include <cstdlib>
@@ -9,11 +10,7 @@
 #include <regex>
 
 #include "host/game/compose.h"
-#include "host/game/game.h"
 #include "host/render/render.h"
-#include "host/runtime/ad_kit.h"
-#include "host/runtime/check.h"
-#include "host/runtime/console.h"
 #include "host/runtime/host.h"
 #include "host/runtime/startup.h"
 
@@ -154,15 +151,13 @@ int main(int argc, char** argv) {
       std::cerr << "bowline play: the first screen could not be shown (the log above says why)\n";
       return 1;
     }
-    bowline::runtime::Console console(host, std::cout);
-    bowline::game::add_console_commands(console, host);
-    bowline::runtime::add_ad_commands(console, host);
+    auto console = bowline::game::make_console(host, std::cout);
     int failures = 0;
     if (!script_file.empty()) {
       std::ifstream in(script_file);
-      failures = console.run(in);
+      failures = console->run(in);
     } else {
-      failures = console.run(std::cin);
+      failures = console->run(std::cin);
     }
     return failures == 0 ? 0 : 1;
   } catch (const CLI::Error& e) {

@@ -3,6 +3,7 @@
 #include "host/game/game.h"
 #include "host/runtime/ad_kit.h"
 #include "host/runtime/check.h"
+#include "host/runtime/console.h"
 #include "host/runtime/services.h"
 
 namespace bowline::game {
@@ -17,6 +18,13 @@ std::unique_ptr<runtime::Host> make_host(const runtime::HostOptions& options) {
 }
 
 Game& game_of(runtime::Host& host) { return dynamic_cast<Game&>(host.level()); }
+
+std::unique_ptr<runtime::Console> make_console(runtime::Host& host, std::ostream& out) {
+  auto console = std::make_unique<runtime::Console>(host, out);
+  add_console_commands(*console, host);
+  runtime::add_ad_commands(*console, host);
+  return console;
+}
 
 std::vector<lua::Problem> check_game(const runtime::HostOptions& options) {
   return runtime::check_game(options, make_host);

@@ -7,11 +7,8 @@
 #include <vector>
 
 #include "host/lua/problem.h"
+#include "host/runtime/console.h"
 #include "host/runtime/host.h"
-
-namespace bowline::runtime {
-class Console;
-}
 
 namespace bowline::game {
 
@@ -22,6 +19,10 @@ std::unique_ptr<runtime::Host> make_host(const runtime::HostOptions& options);
 
 // The level stand-in of a host made by make_host.
 Game& game_of(runtime::Host& host);
+
+// The command language of `bowline play` on `host`, with every command: the screen runtime's, the
+// level's and the ad kit's. `bowline render --script` runs the same.
+std::unique_ptr<runtime::Console> make_console(runtime::Host& host, std::ostream& out);
 
 // `bowline check` over the game under `options.root`, each file in a fresh host made by make_host.
 std::vector<lua::Problem> check_game(const runtime::HostOptions& options);

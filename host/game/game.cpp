@@ -60,7 +60,7 @@ int line_of_assignment(const std::string& text, const std::string& name) {
 
 }  // namespace
 
-const char* state_name(LevelState state) {
+const char* level_state_name(LevelState state) {
   switch (state) {
     case LevelState::Away: return "away";
     case LevelState::Running: return "running";
@@ -84,14 +84,7 @@ LevelState Game::state() const {
   return paused_ ? LevelState::Paused : LevelState::Running;
 }
 
-Difficulty Game::difficulty() const {
-  switch (host_.services().store().difficulty()) {
-    case store::Difficulty::Easy: return Difficulty::Easy;
-    case store::Difficulty::Normal: return Difficulty::Normal;
-    case store::Difficulty::Hard: return Difficulty::Hard;
-  }
-  return Difficulty::Normal;
-}
+Difficulty Game::difficulty() const { return host_.services().store().difficulty(); }
 
 const Templates* Game::templates(std::optional<lua::Problem>& problem) {
   if (templates_) return &*templates_;
@@ -222,7 +215,7 @@ bool Game::in_level(const char* operation) {
 bool Game::running(const char* operation) {
   if (!in_level(operation)) return false;
   LevelState s = state();
-  if (s != LevelState::Running) return refuse(operation, std::string("the level is ") + state_name(s));
+  if (s != LevelState::Running) return refuse(operation, std::string("the level is ") + level_state_name(s));
   return true;
 }
 
@@ -353,7 +346,7 @@ void add_console_commands(runtime::Console& console, Host& host) {
     }
     screen::dump_tree(out, *host.screen());
     if (const Scene* s = game.scene()) {
-      out << "level " << state_name(game.state()) << "\n" << describe_scene(*s, game.difficulty(), game.arrows());
+      out << "level " << level_state_name(game.state()) << "\n" << describe_scene(*s, game.difficulty(), game.arrows());
     }
   });
 }

@@ -27,7 +27,7 @@ namespace bowline::game {
 // Not in a level; in a level that runs; paused (pause dialog, the tray, a loss); ended (level-status
 // dialog open after a win or a loss).
 enum class LevelState { Away, Running, Paused, Ended };
-const char* state_name(LevelState state);
+const char* level_state_name(LevelState state);
 
 class Game : public runtime::Level {
  public:
@@ -41,7 +41,7 @@ class Game : public runtime::Level {
   const Scene* scene() const { return scene_.get(); }
   // Arrows left: dealt at entry and restart by the current difficulty, more after the video.
   int arrows() const { return arrows_; }
-  // The store's difficulty setting.
+  // The difficulty setting.
   Difficulty difficulty() const;
 
   // --- The caller ends the level ----------------------------------------------------------------

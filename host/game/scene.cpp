@@ -224,7 +224,7 @@ Scene read_scene(lua_State* L, int index, const std::string& table, const Templa
       int a = lua_gettop(L);
       for (Difficulty d : {Difficulty::Easy, Difficulty::Normal, Difficulty::Hard}) {
         lua_getfield(L, a, difficulty_name(d));
-        s.arrows[static_cast<size_t>(d)] = lua_isinteger(L, -1) ? static_cast<int>(lua_tointeger(L, -1)) : 0;
+        s.arrows[static_cast<size_t>(d) - 1] = lua_isinteger(L, -1) ? static_cast<int>(lua_tointeger(L, -1)) : 0;
         lua_pop(L, 1);
       }
     }

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "host/store/difficulty.h"
+
 namespace bowline::game {
 
 struct Point {
@@ -65,18 +67,19 @@ struct Bow {
   std::vector<Piece> aim;  // the sights and the arrow, at the point
 };
 
-enum class Difficulty { Easy = 0, Normal = 1, Hard = 2 };
-const char* difficulty_name(Difficulty d);  // "easy", "normal", "hard"
+// The difficulty is the store's setting.
+using store::Difficulty;
+const char* difficulty_name(Difficulty d);  // "easy", "normal", "hard": the keys of num_of_arrows
 
 struct Scene {
   std::string table;
-  std::array<int, 3> arrows{};  // by Difficulty
+  std::array<int, 3> arrows{};  // easy, normal, hard
   std::vector<Piece> entities;  // in drawing order: by layer, equal layers in list order
   std::vector<Hanger> hangers;
   Bow bow;
   std::vector<Point> hints;
 
-  int arrows_at(Difficulty d) const { return arrows[static_cast<size_t>(d)]; }
+  int arrows_at(Difficulty d) const { return arrows[static_cast<size_t>(d) - 1]; }
   // How many entities of each class code.
   std::map<int, int> count_by_class() const;
 };
