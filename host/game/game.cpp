@@ -158,6 +158,48 @@ std::optional<lua::Problem> Game::validate(const std::string& path, const std::s
   return std::nullopt;
 }
 
+LevelView Game::view(const std::string& path) {
+  LevelView v;
+  const std::string table = path.substr(path.rfind('/') + 1);
+  const size_t from = host_.problems().size();
+  auto since = [&](size_t start) {
+    for (size_t i = start; i < host_.problems().size(); ++i) v.problems.push_back(host_.problems()[i]);
+  };
+  if (host_.fade(path, table) && scene_ && host_.screen_path() == path) {
+    v.readable = true;
+    v.entered = scene_.get();
+    return v;
+  }
+  since(from);
+  auto text = runtime::is_safe_script_path(path) ? script_text(host_, path) : std::nullopt;
+  if (!text) return v;
+  v.readable = true;
+  if (Source(*text).problem()) return v;  // more than data: it is not run
+  const size_t ran_from = host_.problems().size();
+  const bool ran = host_.run_script(path);
+  since(ran_from);
+  if (!ran) return v;
+  std::optional<lua::Problem> fault;
+  const Templates* t = templates(fault);
+  const Templates none;
+  if (t == nullptr) {
+    if (fault && std::find(v.problems.begin(), v.problems.end(), *fault) == v.problems.end()) {
+      v.problems.push_back(*fault);
+    }
+    t = &none;
+  }
+  lua_State* L = host_.L();
+  lua::StackGuard guard(L);
+  if (lua_getglobal(L, table.c_str()) != LUA_TTABLE) {
+    v.problems.push_back({path + ".lua", 0, "defines no table " + table});
+    return v;
+  }
+  std::vector<std::string> left_out;
+  v.partial = read_scene_leniently(L, -1, table, *t, left_out);
+  for (auto& why : left_out) v.problems.push_back({path + ".lua", 0, std::move(why)});
+  return v;
+}
+
 void Game::on_screen(const ScreenRequest& r) {
   if (runtime::is_level_path(host_.screen_path())) paused_ = false;  // a level is always entered, and restarted, running
   if (r.type == ScreenRequest::Type::Restart) {

@@ -29,6 +29,16 @@ namespace bowline::game {
 enum class LevelState { Away, Running, Paused, Ended };
 const char* level_state_name(LevelState state);
 
+// A level as a picture shows it: the scene of a level the game entered, or what could be read of a
+// file it refused, with the problems that say why and what was left out.
+struct LevelView {
+  bool readable = false;               // the file is there to be read
+  const Scene* entered = nullptr;      // the game's scene of the level on show
+  std::optional<Scene> partial;        // what a refused file's table holds, as far as it can be read
+  std::vector<lua::Problem> problems;  // why the game refused the file; what was left out
+  const Scene* scene() const { return partial ? &*partial : entered; }
+};
+
 class Game : public runtime::Level {
  public:
   explicit Game(runtime::Host& host);
@@ -72,6 +82,11 @@ class Game : public runtime::Level {
 
   // Why the last refused call was refused.
   const std::string& refusal() const { return refusal_; }
+
+  // Enters the level file `path` ("levels/Level07") as a fade does. A file the game refuses is read as
+  // far as its problems allow: a text that is data only is run and its table read leniently; any other
+  // text is not run, and nothing of it is read.
+  LevelView view(const std::string& path);
 
   // The checks of a fade to `path`/`table`: the file's text before it runs, then its table before its
   // screen is built. A message refuses the fade.

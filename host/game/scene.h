@@ -77,6 +77,7 @@ struct Scene {
   std::vector<Piece> entities;  // in drawing order: by layer, equal layers in list order
   std::vector<Hanger> hangers;
   Bow bow;
+  bool has_bow = false;  // always, in a scene the game accepted
   std::vector<Point> hints;
 
   int arrows_at(Difficulty d) const { return arrows[static_cast<size_t>(d) - 1]; }
@@ -87,6 +88,10 @@ struct Scene {
 // Builds the scene of the level table at `index` (checked against the format before); throws
 // std::runtime_error naming what is missing.
 Scene read_scene(lua_State* L, int index, const std::string& table, const Templates& templates);
+// As read_scene, for a table the game refused: what cannot be built (a hanger tied at no body part,
+// the bow, a piece whose template is missing) is left out and named in `left_out`; nothing throws.
+Scene read_scene_leniently(lua_State* L, int index, const std::string& table, const Templates& templates,
+                           std::vector<std::string>& left_out);
 
 // The scene summary of `bowline play`'s `show`: arrows dealt, hangers, bow, entity count by class.
 std::string describe_scene(const Scene& scene, Difficulty difficulty, int arrows_left);
