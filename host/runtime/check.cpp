@@ -12,14 +12,17 @@
 namespace bowline::runtime {
 namespace {
 
-std::set<std::string> global_names(lua_State* L) {
+// The names of the globals, or of the global functions only.
+std::set<std::string> global_names(lua_State* L, bool functions_only = false) {
   std::set<std::string> names;
   lua::StackGuard guard(L);
   lua_pushglobaltable(L);
   lua_pushnil(L);
   while (lua_next(L, -2) != 0) {
+    if (lua_type(L, -2) == LUA_TSTRING && (!functions_only || lua_isfunction(L, -1))) {
+      names.insert(lua_tostring(L, -2));
+    }
     lua_pop(L, 1);
-    if (lua_type(L, -1) == LUA_TSTRING) names.insert(lua_tostring(L, -1));
   }
   return names;
 }
@@ -65,18 +68,6 @@ struct FileReport {
   std::vector<HandlerUse> uses;
 };
 
-std::set<std::string> global_functions(lua_State* L) {
-  std::set<std::string> names;
-  lua::StackGuard guard(L);
-  lua_pushglobaltable(L);
-  lua_pushnil(L);
-  while (lua_next(L, -2) != 0) {
-    if (lua_type(L, -2) == LUA_TSTRING && lua_isfunction(L, -1)) names.insert(lua_tostring(L, -2));
-    lua_pop(L, 1);
-  }
-  return names;
-}
-
 void add_use(FileReport& report, const std::string& file, const std::string& text, const std::string& name,
              std::string what) {
   if (name.empty()) return;
@@ -112,7 +103,7 @@ FileReport check_file(const HostOptions& base, const std::string& path, const Ho
     if (p.file.empty()) p.file = file;
     problems.push_back(std::move(p));
   }
-  report.functions = global_functions(L);
+  report.functions = global_names(L, true);
   if (!ran) return report;
 
   for (const auto& name : global_names(L)) {
