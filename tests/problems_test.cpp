@@ -85,7 +85,9 @@ TEST(ProblemTest, AHandlerNoScriptDefinesIsReportedWhereItIsNamed) {
             "script defines");
   const auto played = play_lines(root, "scripts/screen_misspelt g_misspelt_screen", "tap play_button\\ntap play_button\\n",
                                  "play_presed");
-  EXPECT_EQ(played.size(), 1u) << ::testing::PrintToString(played);
+  ASSERT_EQ(played.size(), 1u) << ::testing::PrintToString(played);
+  EXPECT_NE(played[0].find("scripts/screen_misspelt.lua:12: no function \"play_presed\" is defined"), std::string::npos)
+      << played[0];
 }
 
 class ProblemHostTest : public HostFixture {};

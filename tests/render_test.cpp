@@ -181,6 +181,20 @@ TEST_F(RenderTest, ScreenAfterACommandScriptShowsTheDialogItOpened) {
                 kScreenOx, kScreenOy);
 }
 
+// --script speaks the whole language of `bowline play`: the ad kit's and the level's commands too.
+TEST_F(RenderTest, ACommandScriptKnowsEveryCommandOfPlay) {
+  render::RenderRequest request;
+  request.script_file = script("ad\nshow\n");
+  Result r = run(kScreen, request);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.err.find("ad window: none"), std::string::npos) << r.err;
+  request.script_file = script("win\n");
+  r = run(kScreen, request);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("! win: no level is on show"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find("unknown command"), std::string::npos) << r.err;
+}
+
 TEST_F(RenderTest, MainMenuWithItsOptionsPanelOpen) {
   render::RenderRequest request;
   request.script_file = kRenderFixtures + "/main_menu_options.txt";

@@ -5,6 +5,7 @@
 
 #include "host/runtime/ad_kit.h"
 #include "host/runtime/args.h"
+#include "host/runtime/check.h"
 #include "host/runtime/level.h"
 #include "host/runtime/paths.h"
 #include "host/runtime/services.h"
@@ -292,11 +293,23 @@ bool Host::run_chunk(const std::string& code, const std::string& chunk_name) {
   return ok;
 }
 
-bool Host::call(const std::string& name, const std::vector<Arg>& args) {
+bool Host::call(const std::string& name, const std::vector<Arg>& args) { return call_named_in(name, args, {}); }
+
+bool Host::call_named_in(const std::string& name, const std::vector<Arg>& args, const std::string& script) {
   lua_State* L = lua_.get();
   if (lua_getglobal(L, name.c_str()) != LUA_TFUNCTION) {
     lua_pop(L, 1);
-    problem_once("handler\x1f" + name, {{}, 0, "no function \"" + name + "\" is defined; call ignored"});
+    // Where the name stands in `script` (the screen's own script), when it stands there.
+    lua::Problem p{{}, 0, "no function \"" + name + "\" is defined; call ignored"};
+    std::string text;
+    auto file = script.empty() ? std::nullopt : resolve_script(roots_, script);
+    if (file && lua::read_file(*file, text)) {
+      if (int line = line_of_quoted(text, name); line > 0) {
+        p.file = script + ".lua";
+        p.line = line;
+      }
+    }
+    problem_once("handler\x1f" + name, std::move(p));
     return false;
   }
   for (const auto& a : args) push_arg(L, a);
@@ -451,7 +464,7 @@ bool Host::press(screen::Control* c) {
   // Copied first: the handler may ask for a fade, which replaces the tree once it returns.
   std::string sound = c->on_click_snd, handler = c->on_click, control_id = c->id;
   if (!sound.empty()) play_sound(sound);
-  if (!handler.empty()) call(handler, {control_id, true});
+  if (!handler.empty()) call_named_in(handler, {control_id, true}, screen_path_);
   return true;
 }
 

@@ -172,6 +172,8 @@ class Host {
   void install_require();
   bool carry_out(const ScreenRequest& request);
   bool press(screen::Control* button);
+  // As call; a name no script defined is reported at its line in `script` ("scripts/x"), if it is there.
+  bool call_named_in(const std::string& name, const std::vector<Arg>& args, const std::string& script);
   // Runs "scripts/level_hard_buttons_functions": the level's back and menu keys.
   void run_level_keys();
 
