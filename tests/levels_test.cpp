@@ -376,10 +376,10 @@ class LevelFilesTest : public HostFixture {};
 TEST_F(LevelFilesTest, EveryLevelFileEntersDealsEachDifficultyAndRestarts) {
   const auto files = level_files();
   ASSERT_FALSE(files.empty());
-  const std::pair<const char*, bowline::game::Difficulty> difficulties[] = {
-      {"button_easy", bowline::game::Difficulty::Easy},
-      {"button_normal", bowline::game::Difficulty::Normal},
-      {"button_hard", bowline::game::Difficulty::Hard},
+  const std::pair<const char*, bowline::store::Difficulty> difficulties[] = {
+      {"button_easy", bowline::store::Difficulty::Easy},
+      {"button_normal", bowline::store::Difficulty::Normal},
+      {"button_hard", bowline::store::Difficulty::Hard},
   };
   for (const auto& [number, path] : files) {
     const std::string name = "Level" + two_digits(number);
@@ -403,16 +403,16 @@ TEST_F(LevelFilesTest, EveryLevelFileEntersDealsEachDifficultyAndRestarts) {
       }
       EXPECT_EQ(screen(), name);
       EXPECT_TRUE(exists("button_pause")) << "the location screen's HUD";
-      auto& game = host().game();
+      auto& game = level();
       ASSERT_NE(game.scene(), nullptr);
       EXPECT_EQ(game.state(), bowline::game::LevelState::Running);
       EXPECT_EQ(game.difficulty(), difficulty);
-      EXPECT_EQ(game.arrows(), dealt[static_cast<int>(difficulty)]);
+      EXPECT_EQ(game.arrows(), dealt[static_cast<int>(difficulty) - 1]);
       EXPECT_EQ(game.scene()->hangers.size(), table->hangers.size());
       EXPECT_EQ(game.scene()->hints.size(), table->hints.size());
       EXPECT_EQ(game.scene()->entities.size(), table->entities.size());
     }
-    EXPECT_EQ(host().problems(), std::vector<std::string>{}) << log_text();
+    EXPECT_TRUE(host().problems().empty()) << log_text();
   }
 }
 
@@ -932,7 +932,7 @@ TEST(SetAHangerLayerTest, HangerLayersAreTheirOwnWhereTheFilesSaySo) {
 // File 00's fourth hint point repeats its first; the scene keeps both, in their order.
 TEST_F(LevelFilesTest, TheFirstLevelKeepsItsRepeatedHintPoint) {
   ASSERT_TRUE(fade("levels/Level00", "Level00")) << log_text();
-  const auto* scene = host().game().scene();
+  const auto* scene = level().scene();
   ASSERT_NE(scene, nullptr);
   ASSERT_EQ(scene->hints.size(), 4u);
   EXPECT_DOUBLE_EQ(scene->hints[3].x, scene->hints[0].x);
