@@ -34,7 +34,7 @@ function page_switch.show_arrows(pages)
 end
 
 -- An arrow press: `step` -1 for the left arrow, 1 for the right one.
-function page_switch.turn(pages, step)
+local function turn(pages, step)
     local n = current_dialog + step
     if not next_dialog_opened or n < 1 or n > pages.count then
         return
@@ -45,6 +45,26 @@ function page_switch.turn(pages, step)
     host.fire_event(hide_event, "")
     host.schedule(DELAY_MS, "display_next_dialog", show_event)
     next_dialog_opened = false
+end
+
+-- The screen's handlers of the switch: the left and the right arrow's click handlers and
+-- `display_next_dialog`, which opens the new page, applies the screen's `checkButtons` (by name),
+-- then `on_show` (the level choice's star update, the achievements screen's refresh) and lets the
+-- guarded presses act again.
+function page_switch.handlers(pages, on_show)
+    local function left(_control_id, _is_down)
+        turn(pages, -1)
+    end
+    local function right(_control_id, _is_down)
+        turn(pages, 1)
+    end
+    local function display(show_event)
+        host.fire_event(show_event, "")
+        checkButtons()
+        on_show()
+        next_dialog_opened = true
+    end
+    return left, right, display
 end
 
 return page_switch

@@ -100,21 +100,11 @@ g_menu_achieve_screen = {
     controls = CreateControls(),
 }
 
-function next_arrow_left_button_pressed(_control_id, _is_down)
-    page_switch.turn(PAGES, -1)
-end
-
-function next_arrow_right_button_pressed(_control_id, _is_down)
-    page_switch.turn(PAGES, 1)
-end
-
 -- The new page's padlocks come in line with the refresh.
-function display_next_dialog(show_event)
-    host.fire_event(show_event, "")
-    checkButtons()
-    host.refresh_screen()
-    next_dialog_opened = true
-end
+next_arrow_left_button_pressed, next_arrow_right_button_pressed, display_next_dialog =
+    page_switch.handlers(PAGES, function()
+        host.refresh_screen()
+    end)
 
 local function to_main_menu()
     host.fade("scripts/screen_main", "g_main_menu_screen")

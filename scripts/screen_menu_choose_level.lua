@@ -156,20 +156,11 @@ g_menu_choose_level_screen = {
 }
 
 -- Page switch: close the page now, open the next one 250 ms later; presses in between are dropped.
-function next_arrow_left_button_pressed(_control_id, _is_down)
-    page_switch.turn(PAGES, -1)
-end
-
-function next_arrow_right_button_pressed(_control_id, _is_down)
-    page_switch.turn(PAGES, 1)
-end
-
-function display_next_dialog(show_event)
-    host.fire_event(show_event, "")
-    checkButtons()
-    checkStars()
-    next_dialog_opened = true
-end
+-- The new page's stars come up to date when it shows (`checkStars` as defined at that moment).
+next_arrow_left_button_pressed, next_arrow_right_button_pressed, display_next_dialog =
+    page_switch.handlers(PAGES, function()
+        checkStars()
+    end)
 
 function OnAnyLocationButtonClick(control_id, _is_down)
     if not next_dialog_opened then
