@@ -147,8 +147,8 @@ local QUESTION_SCENERY = {
     { "Ground", -160, 443, 960, 37 },
 }
 
-local function answer(x, picture, spec)
-    return B.button(spec[1], { x, 400, 90, 71 }, B.pressed_sprites(picture), spec[2], spec[3])
+local function answer(x, picture, choice)
+    return B.button(choice[1], { x, 400, 90, 71 }, B.pressed_sprites(picture), choice[2], choice[3])
 end
 
 function B.question(label_id, text, cross, tick, margin)
