@@ -11,7 +11,7 @@ Level24 = {
 		{id = "Smog", flash_type = 15, kind = "image", sprite = "Smog_spr", position = {-160.0, 366.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 6},
 		{id = "Sun", flash_type = 14, kind = "image", sprite = "Sun_spr", position = {498.6, 10.75}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 1},
 		{id = "Cloud1", flash_type = 6, kind = "image", sprite = "Cloud1_spr", position = {92.6, 58.15}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 2},
-		{id = "Cloud4", flash_type = 6, kind = "image", sprite = "Cloud4_spr", position = {-236.5, 31.6}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 3},
+		{id = "Cloud4", flash_type = 6, kind = "image", sprite = "Cloud4_spr", position = {-150.5, 21.6}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 3},
 		{id = "Cloud7", flash_type = 6, kind = "image", sprite = "Cloud7_spr", position = {547.3, 78.95}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 4},
 		{id = "Cloud8", flash_type = 6, kind = "image", sprite = "Cloud8_spr", position = {355.7, 60.2}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 7},
 		{id = "Cloud9", flash_type = 6, kind = "image", sprite = "Cloud9_spr", position = {668.4, 47.3}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 8},

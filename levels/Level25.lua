@@ -9,7 +9,7 @@ Level25 = {
 		{id = "Back4", flash_type = 15, kind = "image", sprite = "Back4_spr", position = {-160.0, 346.6}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 1},
 		{id = "Cloud0", flash_type = 6, kind = "image", sprite = "Cloud0_spr", position = {318.45, 96.3}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 2},
 		{id = "Cloud1", flash_type = 6, kind = "image", sprite = "Cloud1_spr", position = {92.6, 58.15}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 3},
-		{id = "Cloud4", flash_type = 6, kind = "image", sprite = "Cloud4_spr", position = {-236.5, 31.6}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 4},
+		{id = "Cloud4", flash_type = 6, kind = "image", sprite = "Cloud4_spr", position = {-150.5, 21.6}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 4},
 		{id = "Cloud6", flash_type = 6, kind = "image", sprite = "Cloud6_spr", position = {160.25, 6.5}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 5},
 		{id = "Cloud7", flash_type = 6, kind = "image", sprite = "Cloud7_spr", position = {547.3, 78.95}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 6},
 		{id = "Cloud9", flash_type = 6, kind = "image", sprite = "Cloud9_spr", position = {668.4, 47.3}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 7},
