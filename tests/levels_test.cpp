@@ -379,7 +379,23 @@ std::vector<const Entity*> level_beams(const Level& level) {
 // ---------------------------------------------------------------------------------------------------
 // (a) Every level file through the host.
 
-class LevelFilesTest : public HostFixture {};
+class LevelFilesTest : public HostFixture {
+ protected:
+  // The level `table` of file `name` is the screen and the running scene, dealt at `difficulty`.
+  void expect_playing(const std::string& name, const Level& table, bowline::game::Difficulty difficulty) {
+    EXPECT_EQ(screen(), name);
+    EXPECT_TRUE(exists("button_pause")) << "the location screen's HUD";
+    auto& game = host().game();
+    ASSERT_NE(game.scene(), nullptr);
+    EXPECT_EQ(game.state(), bowline::game::LevelState::Running);
+    EXPECT_EQ(game.difficulty(), difficulty);
+    const int dealt[] = {table.easy, table.normal, table.hard};
+    EXPECT_EQ(game.arrows(), dealt[static_cast<int>(difficulty)]);
+    EXPECT_EQ(game.scene()->hangers.size(), table.hangers.size());
+    EXPECT_EQ(game.scene()->hints.size(), table.hints.size());
+    EXPECT_EQ(game.scene()->entities.size(), table.entities.size());
+  }
+};
 
 // The three difficulties by the button that chooses each, in the order of `num_of_arrows`.
 const std::pair<const char*, bowline::game::Difficulty> kDifficulties[] = {
@@ -398,7 +414,6 @@ TEST_F(LevelFilesTest, EveryLevelFileEntersDealsEachDifficultyAndRestarts) {
     std::string error;
     auto table = load_level(number, error);
     ASSERT_TRUE(table) << error;
-    const int dealt[] = {table->easy, table->normal, table->hard};
 
     // Entered at easy, then restarted at normal and at hard: each deal is the difficulty's own entry.
     bool entered = false;
@@ -411,16 +426,7 @@ TEST_F(LevelFilesTest, EveryLevelFileEntersDealsEachDifficultyAndRestarts) {
       } else {
         lua("host.restart_level()");
       }
-      EXPECT_EQ(screen(), name);
-      EXPECT_TRUE(exists("button_pause")) << "the location screen's HUD";
-      auto& game = host().game();
-      ASSERT_NE(game.scene(), nullptr);
-      EXPECT_EQ(game.state(), bowline::game::LevelState::Running);
-      EXPECT_EQ(game.difficulty(), difficulty);
-      EXPECT_EQ(game.arrows(), dealt[static_cast<int>(difficulty)]);
-      EXPECT_EQ(game.scene()->hangers.size(), table->hangers.size());
-      EXPECT_EQ(game.scene()->hints.size(), table->hints.size());
-      EXPECT_EQ(game.scene()->entities.size(), table->entities.size());
+      expect_playing(name, *table, difficulty);
     }
     EXPECT_EQ(host().problems(), std::vector<std::string>{}) << log_text();
   }
@@ -1079,20 +1085,11 @@ TEST_F(LevelFilesTest, TheLevelChoiceStartsTheFileOfEachOfTheFirst48Positions) {
       std::string error;
       auto table = load_level(number, error);
       ASSERT_TRUE(table) << error;
-      const int dealt[] = {table->easy, table->normal, table->hard};
 
       ASSERT_TRUE(fade("scripts/screen_menu_choose_level", "g_menu_choose_level_screen")) << log_text();
       ASSERT_TRUE(tap("Level" + two_digits(position - 1))) << "the button of position " << position;
-      const std::string name = "Level" + two_digits(number);
-      EXPECT_EQ(screen(), name);
       EXPECT_EQ(global("current_level"), std::to_string(position));
-      auto& game = host().game();
-      ASSERT_NE(game.scene(), nullptr);
-      EXPECT_EQ(game.state(), bowline::game::LevelState::Running);
-      EXPECT_EQ(game.difficulty(), difficulty);
-      EXPECT_EQ(game.arrows(), dealt[static_cast<int>(difficulty)]);
-      EXPECT_EQ(game.scene()->hangers.size(), table->hangers.size());
-      EXPECT_EQ(game.scene()->entities.size(), table->entities.size());
+      expect_playing("Level" + two_digits(number), *table, difficulty);
       EXPECT_EQ(host().problems(), std::vector<std::string>{}) << log_text();
       ++started;
     }
