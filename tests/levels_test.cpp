@@ -810,7 +810,8 @@ INSTANTIATE_TEST_SUITE_P(Files, SetALayoutTest, ::testing::ValuesIn(set_a_files(
 // (c) Rules the loaded tables cannot show, or that tie two files together.
 
 // A loaded table forgets how a number was written: set A writes every real with its decimal point,
-// never "-0.0", and every whole number without one.
+// never "-0.0", and every whole number without one; only file 45 writes some of its coordinates as
+// whole numbers.
 TEST(SetAWrittenFormTest, RealsCarryADecimalPointAndWholeNumbersNone) {
   static const std::regex real_field(R"((position|hotspot|scale|rotation|cloud_prob) = (\{[^}]*\}|[^,}]+))");
   static const std::regex number(R"(-?[0-9][0-9.]*)");
@@ -820,21 +821,27 @@ TEST(SetAWrittenFormTest, RealsCarryADecimalPointAndWholeNumbersNone) {
     std::string text;
     ASSERT_TRUE(bowline::lua::read_file(kGameRoot + "/levels/Level" + two_digits(file) + ".lua", text));
     std::istringstream lines(text);
-    int line_number = 0;
+    int line_number = 0, whole_coordinates = 0;
     for (std::string line; std::getline(lines, line);) {
       ++line_number;
       for (std::sregex_iterator f(line.begin(), line.end(), real_field), end; f != end; ++f) {
         const std::string value = (*f)[2];
         for (std::sregex_iterator n(value.begin(), value.end(), number); n != end; ++n) {
           const std::string spelled = n->str();
-          EXPECT_NE(spelled.find('.'), std::string::npos) << "line " << line_number << ": " << (*f)[1] << " " << spelled;
           EXPECT_NE(spelled, "-0.0") << "line " << line_number;
+          if (spelled.find('.') != std::string::npos) continue;
+          if (file == 45 && (*f)[1] == "position") {
+            ++whole_coordinates;
+          } else {
+            ADD_FAILURE() << "line " << line_number << ": " << (*f)[1] << " " << spelled << " without a decimal point";
+          }
         }
       }
       for (std::sregex_iterator f(line.begin(), line.end(), whole_field), end; f != end; ++f) {
         EXPECT_EQ((*f)[2].str().find('.'), std::string::npos) << "line " << line_number << ": " << f->str();
       }
     }
+    if (file == 45) { EXPECT_GT(whole_coordinates, 0) << "file 45 writes coordinates as whole numbers"; }
   }
 }
 
