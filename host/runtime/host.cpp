@@ -266,6 +266,7 @@ bool Host::load_script(const std::string& path) {
 }
 
 bool Host::protected_call(int nargs, const std::string& what, const std::string& outcome) {
+  if (depth_ == 0) ++moment_;
   ++depth_;
   auto result = lua_.pcall(nargs, 0);
   --depth_;
@@ -357,6 +358,7 @@ bool Host::carry_out(const ScreenRequest& r) {
   }
   bool was_draining = draining_;
   draining_ = true;  // a fade asked for while this one runs waits for it
+  ++moment_;
   const bool level = is_level_path(path);
   const bool overlay = level && !restart && !loading_overlay_.empty();
   if (overlay) log("loading overlay shown");

@@ -112,6 +112,9 @@ class Host {
   // As find, but an id the screen lacks is logged once for `operation`.
   screen::Control* find_for(const char* operation, const std::string& id);
   int64_t now() const { return scheduler_.now(); }
+  // Counts the inputs the game handles: every script call from outside and every screen change. The
+  // save is read once per input (what another program wrote meanwhile shows at the next one).
+  std::uint64_t moment() const { return moment_; }
   Scheduler& scheduler() { return scheduler_; }
 
   const std::vector<std::string>& journal() const { return journal_; }
@@ -187,6 +190,7 @@ class Host {
   Scheduler scheduler_;
   int level_keys_ = LUA_NOREF;  // the compiled level keys script, in the registry
   int depth_ = 0;  // script calls in progress
+  std::uint64_t moment_ = 1;
   bool draining_ = false;
   std::optional<ScreenRequest> pending_;
   std::vector<Operation> operations_;

@@ -111,7 +111,7 @@ void Services::refresh_progress() {
   if (records) parts |= store::SaveView::kRecords;
   if (achievements) parts |= store::SaveView::kAchievements;
   if (parts == 0) return;
-  const store::SaveView& view = store_->view(parts);
+  const store::SaveView& view = store_->view(parts, host_.moment());
   // Level choice: the buttons of locked positions ("Level" + position - 1 in two digits) and the score.
   if (choose_level) {
     const std::int64_t now = store_->time_now();
@@ -144,7 +144,7 @@ void Services::refresh_progress() {
 
 void Services::refresh_profiles() {
   if (host_.find("hint_ex_profile_1") == nullptr && host_.find("button_add_profile") == nullptr) return;
-  const store::SaveView& view = store_->view(store::SaveView::kProfiles);
+  const store::SaveView& view = store_->view(store::SaveView::kProfiles, host_.moment());
   const auto& names = view.profile_names;
   const int count = static_cast<int>(names.size());
   const int active = view.active_slot;

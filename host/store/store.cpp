@@ -489,11 +489,15 @@ struct Store::ViewStatements {
   Statement version, names, last, progress, achievements, records;
 };
 
-const SaveView& Store::view(unsigned parts) const {
+const SaveView& Store::view(unsigned parts, std::uint64_t moment) const {
   if (!view_statements_) view_statements_ = std::make_unique<ViewStatements>(db_);
-  Statement& version = view_statements_->version;
-  const std::int64_t data_version = version.step() ? version.int_at(0) : 0;
-  version.reset();
+  std::int64_t data_version = view_version_;
+  if (moment == 0 || moment != view_moment_) {
+    Statement& version = view_statements_->version;
+    data_version = version.step() ? version.int_at(0) : 0;
+    version.reset();
+    view_moment_ = moment;
+  }
   if (data_version != view_version_ || db_.total_changes() != view_changes_) {
     view_.parts = 0;
     view_version_ = data_version;

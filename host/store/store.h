@@ -147,7 +147,9 @@ class Store {
   // The `parts` of the save's view (SaveView::Part bits), read where the save changed since they were
   // last read: by this store (its writes) or by another connection to the same file (PRAGMA
   // data_version). Parts not asked for may be stale. The reference stays valid until the next call.
-  const SaveView& view(unsigned parts) const;
+  // Calls under the same nonzero `moment` (one input the game handles) look for another connection's
+  // writes once, at the first: they see the save as it stood then, with this store's own writes.
+  const SaveView& view(unsigned parts, std::uint64_t moment = 0) const;
   std::int64_t time_now() const { return now(); }
 
   // --- Settings, shared by every profile ---------------------------------------------------------
@@ -203,6 +205,7 @@ class Store {
   mutable SaveView view_;
   mutable std::int64_t view_version_ = -1;   // data_version when view_ was read
   mutable std::int64_t view_changes_ = -1;   // this connection's total changes then
+  mutable std::uint64_t view_moment_ = 0;    // the moment data_version was last read in
   struct ViewStatements;
   mutable std::unique_ptr<ViewStatements> view_statements_;
   mutable std::optional<Statement> read_progress_;
