@@ -309,10 +309,17 @@ double heap_mb() { return static_cast<double>(mallinfo2().uordblks) / (1024.0 * 
 
 // Memory over a long session: the heap after 10 000 taps and after 100 000 (kb_growth), and over
 // 1 000 replays of a level (kb_per_replay).
+// As `bowline play` runs: the journal, the log and the sounds go to their sinks, none is kept.
+bowline::runtime::HostOptions play_options(const PlayerSave& save) {
+  auto options = player_options(save);
+  options.keep_records = false;
+  return options;
+}
+
 void BM_MemoryOverTaps(benchmark::State& state) {
   PlayerSave save;
   for (auto _ : state) {
-    auto host = bowline::game::make_host(player_options(save));
+    auto host = bowline::game::make_host(play_options(save));
     host->fade("scripts/screen_main", "g_main_menu_screen");
     double at_10k = 0;
     for (int i = 1; i <= 100000; ++i) {
@@ -327,7 +334,7 @@ BENCHMARK(BM_MemoryOverTaps)->Iterations(1)->Unit(benchmark::kMillisecond);
 void BM_MemoryOverReplays(benchmark::State& state) {
   PlayerSave save;
   for (auto _ : state) {
-    auto host = bowline::game::make_host(player_options(save));
+    auto host = bowline::game::make_host(play_options(save));
     host->fade("levels/Level07", "Level07");
     host->fade("levels/Level07", "Level07");
     const double before = heap_mb();
@@ -346,7 +353,7 @@ void BM_PlayEveryLevel(benchmark::State& state) {
   for (auto _ : state) {
     const double start = heap_mb();
     double peak = 0;
-    auto host = bowline::game::make_host(player_options(save));
+    auto host = bowline::game::make_host(play_options(save));
     for (const auto& name : names) {
       host->fade("levels/" + name, name);
       bowline::game::game_of(*host).win(1000, 3);

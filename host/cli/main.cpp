@@ -139,6 +139,7 @@ int main(int argc, char** argv) {
     HostOptions options = play_common.options();
     options.ads = ads;
     options.trace = trace;
+    options.keep_records = false;  // the log and the trace print every line as it comes
     options.trace_sink = [](const std::string& line) { std::cout << "  > " << line << "\n"; };
     options.save_path = save_path;  // "" is the default file under $XDG_DATA_HOME
     options.language = language;

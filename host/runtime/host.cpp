@@ -77,13 +77,15 @@ struct OperationTrampoline {
     {
       std::string error;
       try {
-        std::string entry = host->operation_names_[index] + "(";
-        for (int i = 1, n = lua_gettop(L); i <= n; ++i) {
-          if (i > 1) entry += ", ";
-          entry += lua::describe_value(L, i);
+        if (host->journal_wanted()) {
+          std::string entry = host->operation_names_[index] + "(";
+          for (int i = 1, n = lua_gettop(L); i <= n; ++i) {
+            if (i > 1) entry += ", ";
+            entry += lua::describe_value(L, i);
+          }
+          entry += ")";
+          host->journal_entry(std::move(entry));
         }
-        entry += ")";
-        host->journal_entry(std::move(entry));
         results = host->operations_[index](*host, L);
       } catch (const std::exception& e) {
         error = "host." + host->operation_names_[index] + ": " + e.what();
@@ -110,6 +112,8 @@ Host::Host(HostOptions options) : options_(std::move(options)), lua_(options_.li
   lua_setfield(L, LUA_REGISTRYINDEX, kHostKey);
   lua_newtable(L);
   lua_setglobal(L, "host");
+  lua_createtable(L, kCompiledSlots, 0);
+  compiled_list_ = luaL_ref(L, LUA_REGISTRYINDEX);
   install_require();
   set_globals();
   register_screen_operations(*this);
@@ -197,7 +201,7 @@ void Host::add_operation(const char* name, Operation fn) {
 }
 
 void Host::log(const std::string& line) {
-  log_.push_back(line);
+  if (options_.keep_records) log_.push_back(line);
   if (options_.log_sink) options_.log_sink(line);
 }
 
@@ -205,7 +209,7 @@ void Host::problem(lua::Problem p, const std::string& context, const std::string
   std::string line = p.str();
   if (!context.empty()) line = context + ": " + line;
   if (!outcome.empty()) line += "; " + outcome;
-  problems_.push_back(std::move(p));
+  if (options_.keep_records) problems_.push_back(std::move(p));
   log(line);
 }
 
@@ -226,11 +230,11 @@ lua::Problem at_caller(lua_State* L, std::string message) {
 
 void Host::journal_entry(std::string entry) {
   if (options_.trace && options_.trace_sink) options_.trace_sink(entry);
-  journal_.push_back(std::move(entry));
+  if (options_.keep_records) journal_.push_back(std::move(entry));
 }
 
 void Host::play_sound(const std::string& name) {
-  sounds_.push_back(name);
+  if (options_.keep_records) sounds_.push_back(name);
   if (options_.trace && options_.trace_sink) options_.trace_sink("sound " + name);
 }
 
@@ -251,6 +255,30 @@ std::optional<lua::Problem> Host::load_chunk(const std::string& path) {
   auto file = resolve_script(roots_, path);
   if (!file) {
     return lua::Problem{{}, 0, "no script \"" + path + "\": " + path + ".lua does not exist under the game root"};
+  }
+  // A screen script runs in full at every fade, from the same text: compiled once, run anew each time.
+  // (Level files are read without the compiler where they can be: they are not kept here.)
+  std::string text;
+  if (!is_level_path(path) && lua::read_file(*file, text)) {
+    lua_State* L = lua_.get();
+    auto known = compiled_.find(*file);
+    if (known != compiled_.end() && known->second.text == text) {
+      lua_rawgeti(L, LUA_REGISTRYINDEX, compiled_list_);
+      lua_rawgeti(L, -1, known->second.slot);
+      lua_remove(L, -2);
+      return std::nullopt;
+    }
+    auto result = lua_.load(text, "@" + path + ".lua");
+    if (!result) return lua::located(result.message, path + ".lua");
+    const int slot = known != compiled_.end() ? known->second.slot : static_cast<int>(compiled_.size()) + 1;
+    if (slot <= kCompiledSlots) {
+      lua_rawgeti(L, LUA_REGISTRYINDEX, compiled_list_);
+      lua_pushvalue(L, -2);
+      lua_rawseti(L, -2, slot);
+      lua_pop(L, 1);
+      compiled_[*file] = {std::move(text), slot};
+    }
+    return std::nullopt;
   }
   auto result = lua_.load_file(*file, "@" + path + ".lua");
   if (!result) return lua::located(result.message, path + ".lua");

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <unordered_map>
 #include <string>
 #include <variant>
 #include <vector>
@@ -54,6 +55,9 @@ struct HostOptions {
   std::string language;                     // a language to start with; "" keeps the stored one
   std::set<std::string> buttons_needed;     // optional buttons this build shows (get_button_needed)
   bool trace = false;                       // print each host call as it happens
+  // Keep the journal of host calls, the log, the sounds played and the problems in memory (tests and
+  // pictures read them). Without, each goes only to its sink as it comes, and a long run stays flat.
+  bool keep_records = true;
   lua::Limits limits;                       // the scripts' heap cap and instruction budget per call
   std::function<void(const std::string&)> log_sink;    // every log line as it is written
   std::function<void(const std::string&)> trace_sink;  // journal lines when `trace` is set
@@ -129,6 +133,8 @@ class Host {
   void problem_once(const std::string& key, lua::Problem problem);
   const std::vector<lua::Problem>& problems() const { return problems_; }
   void journal_entry(std::string entry);
+  // Whether a journal entry goes anywhere (kept, or traced).
+  bool journal_wanted() const { return options_.keep_records || (options_.trace && options_.trace_sink); }
   void play_sound(const std::string& name);
 
   // --- Requests from scripts ----------------------------------------------------------------------
@@ -189,6 +195,15 @@ class Host {
   std::string screen_path_;
   Scheduler scheduler_;
   int level_keys_ = LUA_NOREF;  // the compiled level keys script, in the registry
+  // Scripts compiled before, by file: the text they were compiled from and their slot in the registry's
+  // list of compiled chunks (made at its full size up front, so that keeping one allocates nothing).
+  struct Compiled {
+    std::string text;
+    int slot = 0;
+  };
+  static constexpr int kCompiledSlots = 64;
+  int compiled_list_ = LUA_NOREF;
+  std::unordered_map<std::string, Compiled> compiled_;
   int depth_ = 0;  // script calls in progress
   std::uint64_t moment_ = 1;
   bool draining_ = false;
