@@ -3,6 +3,7 @@
 //   bowline check   load and validate every script and level file
 #include <CLI/CLI.hpp>
 
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -76,6 +77,9 @@ struct Common {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A write past the file size limit then fails as a full disk does, and the save reports it ("disk
+  // full") instead of the system ending the program in the middle of a change.
+  std::signal(SIGXFSZ, SIG_IGN);
   CLI::App app{"bowline: the bow-and-gallows game's script layer, run headless"};
   app.require_subcommand(1);
 
