@@ -1,6 +1,8 @@
 #include "host/store/sqlite.h"
 
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstring>
@@ -17,7 +19,24 @@ struct Diagnosis {
 // The failure of `what` behind SQLite's extended result `code`, told apart by the system's error
 // where SQLite only says that a read, a write or an open failed: the kind of failure first, then
 // what failed with SQLite's own `message`.
-Diagnosis diagnose(std::string_view what, int code, int system_error, const std::string& message) {
+// Whether one of the files of the database at `path` stands within a page of the process's file size
+// limit. A write past that limit fails as on a full disk, but SQLite tells it only as a write error,
+// often without the system's error.
+bool size_limit_reached(const std::string& path) {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return false;
+  constexpr rlim_t kLargestPage = 65536;
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+    struct stat file {};
+    if (::stat((path + suffix).c_str(), &file) == 0 && static_cast<rlim_t>(file.st_size) + kLargestPage >= limit.rlim_cur) {
+      return true;
+    }
+  }
+  return false;
+}
+
+Diagnosis diagnose(std::string_view what, int code, int system_error, const std::string& message,
+                   bool at_size_limit = false) {
   const int primary = code & 0xff;
   const bool system = primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN;
   std::string detail = std::string(what) + ": " + message;
@@ -25,6 +44,10 @@ Diagnosis diagnose(std::string_view what, int code, int system_error, const std:
   const auto told = [&](Fault fault, const char* kind) { return Diagnosis{fault, kind + (" (" + detail + ")")}; };
   if (primary == SQLITE_FULL ||
       (system && (system_error == ENOSPC || system_error == EDQUOT || system_error == EFBIG))) {
+    return told(Fault::DiskFull, "disk full");
+  }
+  if (primary == SQLITE_IOERR && at_size_limit) {
+    detail += ": the file size limit is reached";
     return told(Fault::DiskFull, "disk full");
   }
   if (code == SQLITE_READONLY_DIRECTORY) return told(Fault::CannotWrite, "cannot write: read-only folder");
@@ -67,8 +90,9 @@ Database::Database(std::string path, Mode mode) : path_(std::move(path)) {
 Database::~Database() { sqlite3_close_v2(db_); }
 
 void Database::fail(std::string_view what) const {
-  const Diagnosis diagnosis =
-      diagnose(what, sqlite3_extended_errcode(db_), sqlite3_system_errno(db_), sqlite3_errmsg(db_));
+  const int code = sqlite3_extended_errcode(db_);
+  const Diagnosis diagnosis = diagnose(what, code, sqlite3_system_errno(db_), sqlite3_errmsg(db_),
+                                       (code & 0xff) == SQLITE_IOERR && size_limit_reached(path_));
   throw StoreError("save file " + path_ + ": " + diagnosis.text, diagnosis.fault);
 }
 

@@ -149,16 +149,16 @@ std::optional<FileProblem> problem_with(const std::string& path) {
 }
 
 // The game writes the save and, beside it, the journal files of WAL: the folder must take new files.
-void check_folder_writable(const std::string& path, const std::filesystem::path& folder) {
+// Answers why it does not.
+std::optional<std::string> folder_problem(const std::filesystem::path& folder) {
   const std::string name = folder.empty() ? "." : folder.string();
-  if (::faccessat(AT_FDCWD, name.c_str(), W_OK | X_OK, AT_EACCESS) == 0) return;
+  if (::faccessat(AT_FDCWD, name.c_str(), W_OK | X_OK, AT_EACCESS) == 0) return std::nullopt;
   const int error = errno;
-  if (error == EROFS) refuse(path, "cannot write: read-only file system (" + name + ")", Fault::CannotWrite);
+  if (error == EROFS) return "cannot write: read-only file system (" + name + ")";
   if (error == EACCES || error == EPERM) {
-    refuse(path, "cannot write: read-only folder (" + name + " takes no new files, and the journal is kept beside the save)",
-           Fault::CannotWrite);
+    return "cannot write: read-only folder (" + name + " takes no new files, and the journal is kept beside the save)";
   }
-  refuse(path, "cannot write in its folder " + name + ": " + std::strerror(error), Fault::CannotWrite);
+  return "cannot write in its folder " + name + ": " + std::strerror(error);
 }
 
 // The existing save must open for reading and for writing, so that a save the game could read but
@@ -192,7 +192,7 @@ std::string prepare_file(const std::string& path) {
   if (fs::exists(status)) {
     if (!fs::is_regular_file(status)) refuse(path, "not a regular file", Fault::Other);
     check_file_access(path);
-    check_folder_writable(path, fs::path(path).parent_path());
+    if (const auto problem = folder_problem(fs::path(path).parent_path())) refuse(path, *problem, Fault::CannotWrite);
     if (const auto problem = problem_with(path)) refuse(path, problem->why, problem->fault);
     return path;
   }
@@ -201,7 +201,9 @@ std::string prepare_file(const std::string& path) {
     fs::create_directories(parent, ec);
     if (ec) throw StoreError("save file " + path + ": cannot create its folder: " + ec.message(), Fault::CannotWrite);
   }
-  check_folder_writable(path, parent);
+  if (const auto problem = folder_problem(parent)) {
+    throw StoreError("save file " + path + ": " + *problem, Fault::CannotWrite);
+  }
   return path;
 }
 
