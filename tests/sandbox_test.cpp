@@ -1,5 +1,5 @@
 // What a script can reach and how much it can take: text chunks only, no native code, a capped heap
-// and a budget of instructions for every call from the host. Each hostile chunk fails with one clear
+// and a time budget for every call from the host. Each hostile chunk fails with one clear
 // line and the host goes on.
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ const Hostile kHostile[] = {
     {"no_io_os_debug", "assert(io == nil and os == nil and debug == nil and dofile == nil and loadfile == nil)"
                        " error('reached')",
      "reached"},
-    {"endless_loop", "while true do end", "chunk:1: script ran past its budget of 1000000 instructions"},
+    {"endless_loop", "while true do end", "chunk:1: script ran past its budget of 100 ms"},
     {"endless_loop_in_coroutine", "coroutine.wrap(function() while true do end end)()",
      "script ran past its budget"},
     {"loop_that_catches_its_budget", "while true do pcall(function() while true do end end) end",
@@ -44,8 +44,8 @@ class SandboxTest : public HostFixture, public ::testing::WithParamInterface<Hos
 TEST_P(SandboxTest, FailsWithOneLineAndTheHostGoesOn) {
   bowline::runtime::HostOptions options;
   options.root = bowline::test::kGameRoot;
-  options.limits.memory_bytes = std::size_t{32} << 20;
-  options.limits.instructions = 1'000'000;
+  options.limits.memory_bytes = std::size_t{8} << 20;
+  options.limits.call_ms = 100;
   host_ = std::make_unique<bowline::runtime::Host>(options);
 
   const size_t before = host().log_lines().size();

@@ -22,9 +22,9 @@ int traceback_handler(lua_State* L) {
   return 1;
 }
 
-// Steps of the instruction hook: fine enough to stop a runaway loop promptly, coarse enough to cost
-// nothing measurable.
-constexpr int kHookStep = 1000;
+// Inside a coroutine the hook looks at the watch every this many instructions: a coroutine runs on a
+// Lua thread of its own, which the watchdog does not reach. The game's scripts use none.
+constexpr int kCoroutineHookStep = 1000;
 
 void* limited_alloc(void* ud, void* ptr, size_t osize, size_t nsize) {
   auto* usage = static_cast<Usage*>(ud);
@@ -43,26 +43,39 @@ void* limited_alloc(void* ud, void* ptr, size_t osize, size_t nsize) {
   return block;
 }
 
-void count_hook(lua_State* L, lua_Debug* ar) {
+// Fails the running call once its watch has expired.
+void budget_hook(lua_State* L, lua_Debug* ar) {
   void* ud = nullptr;
   lua_getallocf(L, &ud);
-  auto* usage = static_cast<Usage*>(ud);
-  usage->executed += lua_gethookcount(L);
-  const long long budget = usage->limits.instructions;
-  if (budget == 0 || usage->executed <= budget) return;
-  // From here on every instruction fails, so a script that catches the error with pcall meets it
-  // again at its next instruction outside, up to the host.
-  lua_sethook(L, count_hook, LUA_MASKCOUNT, 1);
+  const auto* usage = static_cast<Usage*>(ud);
+  if (usage->watch == nullptr || !usage->watch->expired()) return;
   lua_getinfo(L, "Sl", ar);
   if (ar->currentline > 0) {
     lua_pushfstring(L, "%s:%d: ", ar->short_src, ar->currentline);
   } else {
     lua_pushliteral(L, "");
   }
-  lua_pushfstring(L, "script ran past its budget of %I instructions", static_cast<lua_Integer>(budget));
+  lua_pushfstring(L, "script ran past its budget of %I ms", static_cast<lua_Integer>(usage->limits.call_ms));
   lua_concat(L, 2);
   lua_error(L);
 }
+
+// Called first thing inside every coroutine: hooks the coroutine's own thread.
+int watch_this_thread(lua_State* L) {
+  lua_sethook(L, budget_hook, LUA_MASKCOUNT, kCoroutineHookStep);
+  return 0;
+}
+
+// coroutine.create and coroutine.wrap start their function through watch_this_thread.
+constexpr const char* kWatchedCoroutines = R"lua(
+local watch, create, wrap, type, error = ...
+local function watched(f)
+  if type(f) ~= "function" then error("bad argument #1 (function expected)", 3) end
+  return function(...) watch() return f(...) end
+end
+coroutine.create = function(f) return create(watched(f)) end
+coroutine.wrap = function(f) return wrap(watched(f)) end
+)lua";
 
 int panic(lua_State* L) {
   const char* msg = lua_tostring(L, -1);
@@ -104,6 +117,18 @@ void open_libraries(lua_State* L) {
   lua_setglobal(L, "load");
   // The package library stays for `require`; its door to native code goes. The host replaces the
   // searchers with its own (preload and the game root).
+  if (luaL_loadstring(L, kWatchedCoroutines) == LUA_OK) {
+    lua_pushcfunction(L, watch_this_thread);
+    lua_getglobal(L, LUA_COLIBNAME);
+    lua_getfield(L, -1, "create");
+    lua_getfield(L, -2, "wrap");
+    lua_remove(L, -3);
+    lua_getglobal(L, "type");
+    lua_getglobal(L, "error");
+    lua_call(L, 5, 0);
+  } else {
+    lua_pop(L, 1);
+  }
   lua_getglobal(L, LUA_LOADLIBNAME);
   lua_pushnil(L);
   lua_setfield(L, -2, "loadlib");
@@ -119,11 +144,16 @@ State::State(Limits limits) : usage_(std::make_unique<Usage>()) {
   L_ = lua_newstate(limited_alloc, usage_.get());
   if (L_ == nullptr) throw std::runtime_error("cannot create a Lua state");
   lua_atpanic(L_, panic);
-  lua_sethook(L_, count_hook, LUA_MASKCOUNT, kHookStep);
+  watch_ = std::make_unique<Watch>(L_, budget_hook);
+  usage_->watch = watch_.get();
   open_libraries(L_);
 }
 
-State::~State() { lua_close(L_); }
+State::~State() {
+  watch_.reset();
+  usage_->watch = nullptr;
+  lua_close(L_);
+}
 
 CallResult split_error(std::string full) {
   CallResult r;
@@ -142,13 +172,12 @@ CallResult State::pcall(int nargs, int nresults) {
   int base = lua_gettop(L_) - nargs;  // index of the function
   lua_pushcfunction(L_, traceback_handler);
   lua_insert(L_, base);
-  if (depth_ == 0) {
-    usage_->executed = 0;
-    lua_sethook(L_, count_hook, LUA_MASKCOUNT, kHookStep);
-  }
+  const bool watched = depth_ == 0 && usage_->limits.call_ms > 0;
+  if (watched) watch_->arm(std::chrono::milliseconds(usage_->limits.call_ms));
   ++depth_;
   int status = lua_pcall(L_, nargs, nresults, base);
   --depth_;
+  if (watched) watch_->disarm();
   lua_remove(L_, base);
   if (status == LUA_OK) return {};
   std::string full = lua_tostring(L_, -1) ? lua_tostring(L_, -1) : "unknown error";
@@ -173,7 +202,7 @@ struct FileReader {
   char buffer[16384];
 };
 
-const char* read_piece(lua_State*, void* data, size_t* size) {
+const char* read_file_part(lua_State*, void* data, size_t* size) {
   auto* reader = static_cast<FileReader*>(data);
   *size = std::fread(reader->buffer, 1, sizeof reader->buffer, reader->file);
   return *size > 0 ? reader->buffer : nullptr;
@@ -185,7 +214,7 @@ CallResult State::load_file(const std::string& path, const std::string& chunk_na
   if (!f) return split_error(chunk_name.substr(1) + ": cannot be opened");
   auto reader = std::make_unique<FileReader>();
   reader->file = f.get();
-  CallResult result = loaded(lua_load(L_, read_piece, reader.get(), chunk_name.c_str(), "t"), "unknown load error");
+  CallResult result = loaded(lua_load(L_, read_file_part, reader.get(), chunk_name.c_str(), "t"), "unknown load error");
   if (result && std::ferror(f.get())) {
     lua_pop(L_, 1);
     return split_error(chunk_name.substr(1) + ": cannot be read");

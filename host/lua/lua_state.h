@@ -1,11 +1,13 @@
 // The game's one Lua state: RAII ownership, a stack guard, protected calls with a traceback and
 // loading of script text under a chunk name of our choosing. The state is a sandbox: text chunks
-// only, no native code, a cap on the heap and a budget of instructions for each call from the host.
+// only, no native code, a cap on the heap and a time budget for each call from the host.
 #pragma once
 
 #include <lua.hpp>
 
 #include <memory>
+
+#include "host/lua/watchdog.h"
 
 #include <cstddef>
 #include <string>
@@ -36,19 +38,19 @@ struct CallResult {
   explicit operator bool() const { return ok; }
 };
 
-// What one state may use. The defaults are far beyond what the game's scripts need (a few MB and a
-// few hundred thousand instructions for the heaviest screen), so only a runaway script meets them.
+// What one state may use. The defaults are far beyond what the game's scripts need (a few MB, and a
+// few milliseconds for the heaviest screen), so only a runaway script meets them.
 struct Limits {
   std::size_t memory_bytes = std::size_t{256} << 20;  // the Lua heap; 0: no cap
-  long long instructions = 200'000'000;               // each call from the host; 0: no budget
+  long long call_ms = 5000;                           // each call from the host; 0: no budget
 };
 
-// The allocator's book-keeping and the instruction count of the call under way.
+// The allocator's book-keeping.
 struct Usage {
   Limits limits;
   std::size_t bytes = 0;       // allocated now
   std::size_t peak_bytes = 0;  // the most ever allocated at once
-  long long executed = 0;      // instructions of the current call, counted in steps of the hook
+  Watch* watch = nullptr;      // the state's watch, read by the hook
 };
 
 class State {
@@ -63,8 +65,8 @@ class State {
   void set_limits(const Limits& limits) { usage_->limits = limits; }
 
   // Calls the function under `nargs` arguments on the stack, like lua_pcall, with a traceback handler.
-  // On failure nothing of the call is left on the stack. The outermost call starts a fresh instruction
-  // budget; a call past it fails with "file:line: script ran past its budget of N instructions".
+  // On failure nothing of the call is left on the stack. The outermost call has the time budget of the
+  // limits; a call past it fails with "file:line: script ran past its budget of N ms".
   CallResult pcall(int nargs, int nresults);
 
   // Loads `text` as a text chunk named `chunk_name` ("@scripts/x.lua") and pushes the function.
@@ -77,6 +79,7 @@ class State {
   CallResult loaded(int status, const char* fallback);
   std::unique_ptr<Usage> usage_;  // the allocator's user data: it must outlive L_
   lua_State* L_;
+  std::unique_ptr<Watch> watch_;
   int depth_ = 0;
 };
 

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/store/difficulty.h"
 #include "host/store/sqlite.h"
 
 namespace bowline::store {
@@ -33,8 +34,6 @@ inline constexpr std::int64_t kMaxLevelPoints = 1'000'000;
 // The longest a level can be opened for a time: a year.
 inline constexpr std::int64_t kMaxOpenForMs = 365LL * 24 * 60 * 60 * 1000;
 inline constexpr std::string_view kDefaultProfileName = "PLAYER";
-
-enum class Difficulty { Easy = 1, Normal = 2, Hard = 3 };
 
 // A language the language screens offer: the id of its button and the code of its translations.
 struct Language {
