@@ -65,7 +65,7 @@ class HostileFixture : public HostFixture {
     store().create_profile("ANNA");
     lua("require 'scripts.globals'; current_level = 1");
     ASSERT_TRUE(fade("levels/Level00", "Level00")) << log_text();
-    ASSERT_EQ(host().game().state(), bowline::game::LevelState::Running);
+    ASSERT_EQ(level().state(), bowline::game::LevelState::Running);
   }
   // The level choice opens one of its six pages and shows the total score.
   void expect_level_choice_opens(const std::string& total) {
@@ -124,7 +124,7 @@ TEST_P(HostileCommandTest, OneLineAndTheHostGoesOn) {
   EXPECT_TRUE(said.starts_with("! ") && said.find('\n') == said.size() - 1) << said;
   EXPECT_NE(said.find(c.message), std::string::npos) << said;
   EXPECT_EQ(host().now(), c.clock);
-  EXPECT_EQ(host().game().state(), bowline::game::LevelState::Running);
+  EXPECT_EQ(level().state(), bowline::game::LevelState::Running);
   EXPECT_EQ(store().get_points_for_level(1), 0);
 
   // The clock moves on, the best result a level can score is stored, and the level choice opens.
@@ -449,18 +449,18 @@ TEST_F(HostileFullDiskTest, EveryWinReportedStoredIsKeptAndTheFailedOneIsReporte
       const int position = (i - 1) % 90 + 1;
       lua("current_level = " + std::to_string(position));
       if (!fade("levels/Level00", "Level00")) return "the level did not open: " + log_text();
-      if (host().game().win(1000 + i, 2)) {
+      if (level().win(1000 + i, 2)) {
         stored.push_back(i);
       } else {
-        failure = host().game().refusal();
+        failure = level().refusal();
         failed_at = i;
-        if (host().game().state() != bowline::game::LevelState::Running) return "the level ended: " + failure;
+        if (level().state() != bowline::game::LevelState::Running) return "the level ended: " + failure;
       }
     }
     setrlimit(RLIMIT_FSIZE, &saved);
     if (failure.empty()) return "no win failed under the limit";
     // Room again: the same level takes the win.
-    if (!host().game().win(1000 + failed_at, 2)) return "no win after the room came back: " + host().game().refusal();
+    if (!level().win(1000 + failed_at, 2)) return "no win after the room came back: " + level().refusal();
     host_.reset();
 
     bowline::store::Store reopened(path);
