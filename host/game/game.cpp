@@ -241,7 +241,13 @@ void Game::write_text(const char* id, const std::string& text) {
 void Game::write_results(long long points) {
   write_text("label_icons_scorre", std::to_string(points));
   write_text("label_dialog_level_status_local_scores", std::to_string(points));
-  write_text("label_dialog_level_status_global_scores", std::to_string(host_.services().store().total_points()));
+  // Shown after the result is stored: a total the save cannot read now must not turn a stored win
+  // into a failed one.
+  try {
+    write_text("label_dialog_level_status_global_scores", std::to_string(host_.services().store().total_points()));
+  } catch (const store::StoreError& e) {
+    host_.log(std::string("level status: the total score is not shown: ") + e.what());
+  }
   write_text("label_dialog_level_status_arrows_left", std::to_string(arrows_));
 }
 
