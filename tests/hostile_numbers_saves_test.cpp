@@ -327,6 +327,12 @@ const UnusableCase kUnusable[] = {
                        fs::perm_options::remove);
      },
      "cannot write: read-only folder", true},
+    {"folder_not_searchable",
+     [](const SaveSite& s) {
+       write_good_save(s.save);
+       fs::permissions(s.folder, fs::perms::none);
+     },
+     "cannot read: permission denied (its folder); left untouched", true},
     {"folder_is_a_file",
      [](const SaveSite& s) {
        fs::remove(s.folder);

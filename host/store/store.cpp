@@ -189,6 +189,10 @@ std::string prepare_file(const std::string& path) {
   if (path == ":memory:") return path;
   std::error_code ec;
   const auto status = fs::status(path, ec);
+  if (ec && status.type() != fs::file_type::not_found) {  // there may be a save we are not let see
+    if (ec == std::errc::permission_denied) refuse(path, "cannot read: permission denied (its folder)", Fault::CannotRead);
+    refuse(path, "cannot read: " + ec.message(), Fault::CannotRead);
+  }
   if (fs::exists(status)) {
     if (!fs::is_regular_file(status)) refuse(path, "not a regular file", Fault::Other);
     check_file_access(path);
