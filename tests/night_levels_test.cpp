@@ -103,7 +103,7 @@ class NightLevelsTest : public HostFixture {
   // Enters `file` directly and reads its table's lists; false when the level did not start.
   bool enter(int file) {
     const std::string name = "Level" + two_digits(file);
-    if (!fade("levels/" + name, name) || host().game().scene() == nullptr) {
+    if (!fade("levels/" + name, name) || level().scene() == nullptr) {
       ADD_FAILURE() << name << " did not start\n" << log_text();
       return false;
     }
@@ -157,10 +157,10 @@ TEST_F(NightLevelsTest, EachPositionStartsItsFileWithTheSceneOfItsRow) {
     start_from_level_choice(row.position);
     ASSERT_EQ(screen(), name);
     EXPECT_EQ(global("current_level"), std::to_string(row.position));
-    const auto* scene = host().game().scene();
+    const auto* scene = level().scene();
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(scene->arrows, row.arrows);
-    EXPECT_EQ(host().game().arrows(), row.arrows[static_cast<int>(host().game().difficulty())]);
+    EXPECT_EQ(level().arrows(), row.arrows[static_cast<int>(level().difficulty()) - 1]);
     EXPECT_TRUE(scene->hints.empty());
     EXPECT_DOUBLE_EQ(scene->bow.angle, row.bow_rotation);
     for (const auto& piece : scene->entities) {
@@ -236,7 +236,7 @@ TEST_F(NightLevelsTest, LayersRiseInListOrderButAt31And32) {
     for (const auto& h : hangers_) EXPECT_EQ(used.count(h.layer), 0u) << "hanger layer " << h.layer;
     const bool listed_out_of_order = row.file == 49 || row.file == 50 || row.file == 52;
     EXPECT_EQ(in_order, !listed_out_of_order);
-    const auto& drawn = host().game().scene()->entities;
+    const auto& drawn = level().scene()->entities;
     EXPECT_TRUE(std::is_sorted(drawn.begin(), drawn.end(), [](const auto& a, const auto& b) { return a.layer < b.layer; }));
   }
 }
@@ -318,7 +318,7 @@ TEST_F(NightLevelsTest, Level49HangsTwoRowsFromTwoSticks) {
       EXPECT_GT(rings[i].x, rings[i - 1].x);
     }
   }
-  const auto& bow = host().game().scene()->bow.position;
+  const auto& bow = level().scene()->bow.position;
   EXPECT_GT(bow.x, std::max(rings[2].x, rings[5].x));
   EXPECT_TRUE(within(bow.y, rings[2].y, rings[5].y)) << bow.y;
   for (const auto& g : with_id("PointsGhost500")) EXPECT_TRUE(g.y < 20 || g.y > 400) << g.y;
@@ -349,7 +349,7 @@ TEST_F(NightLevelsTest, Level50StandsAWallBetweenTheBowAndEveryHanger) {
   EXPECT_GT(wall.back().y + 29, 480.0);
   ASSERT_EQ(gaps.size(), 3u);
   ASSERT_EQ(hangers_.size(), 3u);
-  const auto& bow = host().game().scene()->bow.position;
+  const auto& bow = level().scene()->bow.position;
   for (size_t i = 0; i < 3; ++i) {
     EXPECT_NEAR(gaps[i], hangers_[i].y, 20.0);
     EXPECT_GT(hangers_[i].x, wall[0].x + kBrickWidth);
@@ -363,7 +363,7 @@ TEST_F(NightLevelsTest, Level50StandsAWallBetweenTheBowAndEveryHanger) {
 // bow's vertical and widest apart in the middle, one of them 0.75 px lower.
 TEST_F(NightLevelsTest, Levels51And52AreSymmetricAboutTheBow) {
   ASSERT_TRUE(enter(51));
-  const double axis = host().game().scene()->bow.position.x;
+  const double axis = level().scene()->bow.position.x;
   std::multiset<std::pair<double, double>> bricks, mirrored;
   for (const auto& r : entities_) {
     if (!is_brick(r.id)) continue;
@@ -382,7 +382,7 @@ TEST_F(NightLevelsTest, Levels51And52AreSymmetricAboutTheBow) {
   EXPECT_EQ(on_bottom_edge, 2);
 
   ASSERT_TRUE(enter(52));
-  const double middle = host().game().scene()->bow.position.x;
+  const double middle = level().scene()->bow.position.x;
   ASSERT_EQ(hangers_.size(), 6u);
   int lower = 0;
   for (size_t i = 0; i < 6; ++i) {
