@@ -16,6 +16,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -138,8 +139,7 @@ TEST_P(HostileCommandTest, OneLineAndTheHostGoesOn) {
   expect_level_choice_opens("1000000");
 }
 
-INSTANTIATE_TEST_SUITE_P(Hostile, HostileCommandTest, ::testing::ValuesIn(kCommands),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(Hostile, HostileCommandTest, ::testing::ValuesIn(kCommands), CaseName());
 
 // --- Delays that scripts ask for ----------------------------------------------------------------------
 
@@ -179,17 +179,15 @@ TEST_P(HostileScheduleTest, OneLineAndTheHostGoesOn) {
   EXPECT_EQ(host().scheduler().pending(), 0u);
   EXPECT_EQ(host().now(), c.clock + 10);
 
-  // The longest delay there is still falls due.
-  lua("done_at_last = false; function at_last() done_at_last = true end");
-  if (c.clock == 0) {
-    lua("host.schedule(86400000, 'at_last')");
-    EXPECT_TRUE(host().advance(bowline::runtime::kMaxDelayMs));
-    EXPECT_EQ(global("done_at_last"), "true");
-  }
+  // The longest delay the clock still has room for falls due.
+  const int64_t longest = std::min(bowline::runtime::kMaxDelayMs, kMaxClockMs - host().now());
+  lua("done_at_last = false; function at_last() done_at_last = true end; host.schedule(" + std::to_string(longest) +
+      ", 'at_last')");
+  EXPECT_TRUE(host().advance(longest));
+  EXPECT_EQ(global("done_at_last"), "true");
 }
 
-INSTANTIATE_TEST_SUITE_P(Hostile, HostileScheduleTest, ::testing::ValuesIn(kSchedules),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(Hostile, HostileScheduleTest, ::testing::ValuesIn(kSchedules), CaseName());
 
 // --- Saves written with values beyond the bounds (an older build) --------------------------------------
 
@@ -250,8 +248,7 @@ TEST_P(HostileOldSaveTest, OpensWithOneLineAndReadsHeldToTheBounds) {
   expect_level_choice_opens(c.total);
 }
 
-INSTANTIATE_TEST_SUITE_P(Hostile, HostileOldSaveTest, ::testing::ValuesIn(kOldSaves),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(Hostile, HostileOldSaveTest, ::testing::ValuesIn(kOldSaves), CaseName());
 
 // --- Save files the program cannot use ---------------------------------------------------------------
 
@@ -390,8 +387,7 @@ TEST_P(HostileSaveFileTest, NamedItEndsTheProgramByDefaultTheGameRunsInMemory) {
   fs::permissions(site.folder, fs::perms::owner_all, fs::perm_options::add, ignored);
 }
 
-INSTANTIATE_TEST_SUITE_P(Hostile, HostileSaveFileTest, ::testing::ValuesIn(kUnusable),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(Hostile, HostileSaveFileTest, ::testing::ValuesIn(kUnusable), CaseName());
 
 // --- A disk that fills during a run ----------------------------------------------------------------
 
