@@ -28,6 +28,7 @@
 #include "host/runtime/console.h"
 #include "host/runtime/scheduler.h"
 #include "host/runtime/services.h"
+#include "host/runtime/startup.h"
 #include "host/store/store.h"
 #include "tests/fixtures/store/save_files.h"
 #include "tests/host_fixture.h"
@@ -188,6 +189,26 @@ TEST_P(HostileScheduleTest, OneLineAndTheHostGoesOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Hostile, HostileScheduleTest, ::testing::ValuesIn(kSchedules), CaseName());
+
+// A splash list (tests/fixtures/numbers) whose times the clock does not take: one line each, and the
+// clock moves by the sound splash alone.
+TEST_F(HostileFixture, SplashTimesBeyondTheClockAreShownWithALineAndSkipped) {
+  start({.root = bowline::test::kFixtures + "/numbers", .extra_root = bowline::test::kGameRoot});
+  std::ostringstream out;
+  bowline::runtime::StartupOptions options;
+  const auto result = bowline::runtime::start_game(host(), options, out);
+  EXPECT_TRUE(result.ok) << log_text();
+  ASSERT_EQ(result.splashes.size(), 6u);
+  const auto lines = log_since(0);
+  for (const char* picture : {"huge.jpg", "endless.jpg", "not_a_number.jpg", "negative.jpg", "longer_than_a_day.jpg"}) {
+    const auto told = std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
+      return line.starts_with(std::string("start-up: splash ") + picture + " lasts ") &&
+             line.ends_with(", out of range 0 to 86400 s; the clock does not move for it");
+    });
+    EXPECT_EQ(told, 1) << picture << "\n" << log_text();
+  }
+  EXPECT_EQ(host().now(), 2000);
+}
 
 // --- Saves written with values beyond the bounds (an older build) --------------------------------------
 
