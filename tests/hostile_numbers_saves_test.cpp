@@ -315,41 +315,35 @@ void write_good_save(const fs::path& path) {
   save.record_win(1, 3, 100);
 }
 
+constexpr fs::perms kReadOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+constexpr fs::perms kReadWrite =
+    kReadOnly | fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+constexpr fs::perms kReadOnlyFolder =
+    kReadOnly | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+constexpr fs::perms kFolder = kReadOnlyFolder | fs::perms::owner_write;
+
+// A good save (or none) and then the modes of the save and of its folder.
+std::function<void(const SaveSite&)> with_modes(bool good_save, fs::perms save, fs::perms folder) {
+  return [=](const SaveSite& s) {
+    if (good_save) {
+      write_good_save(s.save);
+      fs::permissions(s.save, save);
+    }
+    fs::permissions(s.folder, folder);
+  };
+}
+
 const UnusableCase kUnusable[] = {
     {"damaged", [](const SaveSite& s) { bowline::test::write_damaged_save(s.save); }, "damaged"},
     {"not_a_database", [](const SaveSite& s) { bowline::test::write_text_file(s.save); },
      "damaged or not a database"},
-    {"no_read_permission",
-     [](const SaveSite& s) {
-       write_good_save(s.save);
-       fs::permissions(s.save, fs::perms::none);
-     },
-     "cannot read: permission denied; left untouched", true},
-    {"read_only_file",
-     [](const SaveSite& s) {
-       write_good_save(s.save);
-       fs::permissions(s.save, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-     },
-     "cannot write: read-only file; left untouched", true},
-    {"read_only_folder",
-     [](const SaveSite& s) {
-       write_good_save(s.save);
-       fs::permissions(s.save, fs::perms::all & ~(fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec));
-       fs::permissions(s.folder, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                       fs::perm_options::remove);
-     },
-     "cannot write: read-only folder", true},
-    {"new_save_in_a_read_only_folder",
-     [](const SaveSite& s) {
-       fs::permissions(s.folder, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                       fs::perm_options::remove);
-     },
-     "cannot write: read-only folder", true},
-    {"folder_not_searchable",
-     [](const SaveSite& s) {
-       write_good_save(s.save);
-       fs::permissions(s.folder, fs::perms::none);
-     },
+    {"no_read_permission", with_modes(true, fs::perms::none, kFolder), "cannot read: permission denied; left untouched",
+     true},
+    {"read_only_file", with_modes(true, kReadOnly, kFolder), "cannot write: read-only file; left untouched", true},
+    {"read_only_folder", with_modes(true, kReadWrite, kReadOnlyFolder), "cannot write: read-only folder", true},
+    {"new_save_in_a_read_only_folder", with_modes(false, kReadWrite, kReadOnlyFolder), "cannot write: read-only folder",
+     true},
+    {"folder_not_searchable", with_modes(true, kReadWrite, fs::perms::none),
      "cannot read: permission denied (its folder); left untouched", true},
     {"folder_is_a_file",
      [](const SaveSite& s) {
