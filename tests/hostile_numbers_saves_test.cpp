@@ -292,9 +292,8 @@ ProgramRun play(const std::string& prefix, const std::string& args) {
   return run;
 }
 
-bool command_exists(const char* name) {
-  return std::system(("command -v " + std::string(name) + " > /dev/null 2>&1").c_str()) == 0;
-}
+// Whether `prefix` can start a program here (the tool is there and the system lets it do its job).
+bool prefix_works(const std::string& prefix) { return std::system((prefix + " true > /dev/null 2>&1").c_str()) == 0; }
 
 // The save's folder is `folder`, the default one under XDG_DATA_HOME=`data`.
 struct SaveSite {
@@ -362,12 +361,13 @@ TEST_P(HostileSaveFileTest, NamedItEndsTheProgramByDefaultTheGameRunsInMemory) {
   const UnusableCase& c = GetParam();
   std::string prefix;
   if (c.as_player && geteuid() == 0) {
-    if (!command_exists("setpriv")) GTEST_SKIP() << "root ignores file modes, and setpriv to run as nobody is missing";
     prefix = "setpriv --reuid=65534 --regid=65534 --clear-groups";
+    if (!prefix_works(prefix)) GTEST_SKIP() << "root ignores file modes, and setpriv cannot run the program as nobody";
   }
   if (*c.limit) {
-    if (!command_exists("prlimit")) GTEST_SKIP() << "prlimit, for a file size limit that stands for a full disk, is missing";
-    prefix += std::string(prefix.empty() ? "" : " ") + "prlimit --fsize=" + c.limit;
+    const std::string limit = std::string("prlimit --fsize=") + c.limit;
+    if (!prefix_works(limit)) GTEST_SKIP() << "prlimit cannot set the file size limit that stands for a full disk";
+    prefix += (prefix.empty() ? "" : " ") + limit;
   }
   TempDir dir;
   const SaveSite site{dir / "data", dir / "data" / "bowline", dir / "data" / "bowline" / "save.db"};
