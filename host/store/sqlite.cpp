@@ -16,9 +16,6 @@ struct Diagnosis {
   std::string text;
 };
 
-// The failure of `what` behind SQLite's extended result `code`, told apart by the system's error
-// where SQLite only says that a read, a write or an open failed: the kind of failure first, then
-// what failed with SQLite's own `message`.
 // Whether one of the files of the database at `path` stands within a page of the process's file size
 // limit. A write past that limit fails as on a full disk, but SQLite tells it only as a write error,
 // often without the system's error.
@@ -35,6 +32,9 @@ bool size_limit_reached(const std::string& path) {
   return false;
 }
 
+// The failure of `what` behind SQLite's extended result `code`, told apart by the system's error
+// where SQLite only says that a read, a write or an open failed: the kind of failure first, then
+// what failed with SQLite's own `message`.
 Diagnosis diagnose(std::string_view what, int code, int system_error, const std::string& message,
                    bool at_size_limit = false) {
   const int primary = code & 0xff;
