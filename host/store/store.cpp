@@ -567,11 +567,12 @@ struct Store::ViewStatements {
       : version(db, "PRAGMA data_version"),
         names(db, "SELECT id, name FROM profiles ORDER BY id"),
         last(db, "SELECT last_available FROM profiles WHERE id = ?1"),
-        progress(db, "SELECT position, stars, points, open_until FROM progress WHERE profile = ?1"),
+        progress(db, "SELECT position, stars, " + std::string(kPointsInBounds) +
+                         ", open_until FROM progress WHERE profile = ?1"),
         achievements(db, "SELECT number FROM achievements WHERE profile = ?1"),
-        records(db,
-                "SELECT p.name, sum(g.points) AS total FROM profiles p JOIN progress g ON g.profile = p.id "
-                "GROUP BY p.id HAVING total > 0 ORDER BY total DESC, p.id LIMIT 100") {}
+        records(db, "SELECT p.name, sum(" + std::string(kPointsInBounds) + ") AS total "
+                    "FROM profiles p JOIN progress g ON g.profile = p.id "
+                    "GROUP BY p.id HAVING total > 0 ORDER BY total DESC, p.id LIMIT 100") {}
   Statement version, names, last, progress, achievements, records;
 };
 
@@ -614,14 +615,16 @@ void Store::read_view(unsigned parts) const {
       view_.last_available = 1;
       if (active_id_ != 0) {
         s.last.bind(1, active_id_);
-        if (s.last.step()) view_.last_available = std::clamp(static_cast<int>(s.last.int_at(0)), 1, options_.num_levels);
+        if (s.last.step()) {
+          view_.last_available = static_cast<int>(std::clamp<std::int64_t>(s.last.int_at(0), 1, options_.num_levels));
+        }
         s.last.reset();
         s.progress.bind(1, active_id_);
         while (s.progress.step()) {
           const std::int64_t position = s.progress.int_at(0);
           view_.total_points += s.progress.int_at(2);
           if (position < 1 || position > options_.num_levels) continue;
-          view_.progress[static_cast<std::size_t>(position)] = {static_cast<int>(s.progress.int_at(1)),
+          view_.progress[static_cast<std::size_t>(position)] = {stars_in_bounds(s.progress.int_at(1)),
                                                                 s.progress.int_at(2), s.progress.int_at(3)};
         }
         s.progress.reset();
