@@ -407,8 +407,14 @@ bool Host::carry_out(const ScreenRequest& r) {
   };
   if (!restart) {
     if (refused(text_validators_)) return done(false);
-    if (!load_script(path)) return done(false);
-    if (!protected_call(0, path + ".lua", what + " failed, the screen stays as it was")) return done(false);
+    const std::string failed = what + " failed, the screen stays as it was";
+    const std::optional<bool> ran = data_runner_ ? data_runner_(path, failed) : std::nullopt;
+    if (ran.has_value()) {
+      if (!*ran) return done(false);
+    } else {
+      if (!load_script(path)) return done(false);
+      if (!protected_call(0, path + ".lua", failed)) return done(false);
+    }
   }
   std::unique_ptr<screen::Tree> tree;
   {
@@ -419,7 +425,7 @@ bool Host::carry_out(const ScreenRequest& r) {
     }
     if (!restart && refused(validators_)) return done(false);
     try {
-      tree = screen::read_screen(L, -1, table);
+      tree = screen::read_screen(L, -1, table, &shared_controls_);
     } catch (const screen::TreeError& e) {
       problem({path + ".lua", 0, e.what()}, what, "the screen stays as it was");
       return done(false);

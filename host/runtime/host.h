@@ -158,6 +158,14 @@ class Host {
   void add_validator(Validator validator) { validators_.push_back(std::move(validator)); }
   // As add_validator, but run before the script itself runs: a file refused here has run no code.
   void add_text_validator(Validator validator) { text_validators_.push_back(std::move(validator)); }
+  // Runs the script of a fade in place of compiling it, for a file a text validator read as data (the
+  // level stand-in sets it): answers nothing when it does not take the file, else whether it ran (an
+  // error logged with `outcome`).
+  using DataRunner = std::function<std::optional<bool>(const std::string& path, const std::string& outcome)>;
+  void set_data_runner(DataRunner runner) { data_runner_ = std::move(runner); }
+  // Controls read from the Lua table at `index` (a control that several screens list) are read once and
+  // copied at every later screen that lists the same table: it must not change meanwhile.
+  void share_controls(int index) { shared_controls_.share(L(), index); }
   // Reads the overlay list `table` (the loading overlay `g_parts`), laid over a level while it loads.
   bool load_overlay(const std::string& table);
   const std::vector<std::unique_ptr<screen::Control>>& loading_overlay() const { return loading_overlay_; }
@@ -215,6 +223,8 @@ class Host {
   std::vector<std::function<void()>> refresh_hooks_;
   std::vector<std::function<void(const ScreenRequest&)>> screen_hooks_;
   std::vector<Validator> text_validators_, validators_;
+  DataRunner data_runner_;
+  screen::SharedControls shared_controls_;
   std::vector<std::string> journal_, log_, sounds_;
   std::vector<lua::Problem> problems_;
   std::set<std::string> logged_once_;
