@@ -366,6 +366,10 @@ void SharedControls::keep(const void* table, const Control& read) {
   }
 }
 
+// Every field is copied by name: a field added to Control must be added here too (the size says so on
+// this platform).
+static_assert(sizeof(void*) != 8 || sizeof(Control) == 664, "copy_control copies every field of Control");
+
 std::unique_ptr<Control> copy_control(const Control& c, Control* parent) {
   auto out = std::make_unique<Control>();
   out->id = c.id;
