@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "host/game/compose.h"
 #include "host/store/store.h"
 #include "tests/host_fixture.h"
 #include "tests/temp_dir.h"
@@ -104,6 +105,28 @@ TEST_F(FastPathTest, AScreenScriptEditedBetweenFadesRunsAsItNowStands) {
   write("two");
   ASSERT_TRUE(fade("scripts/screen_x", "g_x_screen")) << log_text();
   EXPECT_EQ(text("label_x"), "two");
+}
+
+// `bowline check` runs every file in one host, and each still sees none of what another file set; a
+// module runs once and what it set stays for every file that requires it.
+TEST(CheckIsolationTest, EachFileStartsFromTheGlobalsBeforeItWithWhatModulesSet) {
+  TempDir dir;
+  fs::create_directories(dir / "scripts");
+  const std::pair<const char*, const char*> files[] = {
+      {"a_defines", "function helper_of_a() end\nleft_by_a = 1\n"},
+      {"b_uses", "assert(left_by_a == nil, 'a global of another file')\nhelper_of_a()\n"},
+      {"c_requires", "require 'scripts.m'\nassert(m_global == 1)\nm_global = 2\n"},
+      {"d_requires", "require 'scripts.m'\nassert(m_global == 1, 'changed by another file')\n"},
+      {"m", "m_runs = (m_runs or 0) + 1\nm_global = 1\n"},
+  };
+  for (const auto& [name, text] : files) std::ofstream(dir / "scripts" / (std::string(name) + ".lua")) << text;
+  bowline::runtime::HostOptions options;
+  options.root = dir.path().string();
+  options.extra_roots.push_back(kGameRoot);
+  const auto problems = bowline::game::check_game(options);
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_EQ(problems[0].file, "scripts/b_uses.lua");
+  EXPECT_EQ(problems[0].line, 2) << problems[0].message;  // helper_of_a is not defined for it
 }
 
 }  // namespace

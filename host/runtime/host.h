@@ -133,6 +133,8 @@ class Host {
   // "context: file:line: message; outcome" (context and outcome where given).
   void problem(lua::Problem problem, const std::string& context = {}, const std::string& outcome = {});
   void problem_once(const std::string& key, lua::Problem problem);
+  // Logs again what problem_once logged before (`bowline check`, between files).
+  void forget_logged_once() { logged_once_.clear(); }
   const std::vector<lua::Problem>& problems() const { return problems_; }
   void journal_entry(std::string entry);
   // Whether a journal entry goes anywhere (kept, or traced).
