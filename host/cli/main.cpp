@@ -3,14 +3,17 @@
 //   bowline check   load and validate every script and level file, and the handler names they use
 //   bowline render  write a wireframe PNG of a screen (after optional commands) or of a level scene
 #include <CLI/CLI.hpp>
+#include <dlfcn.h>
 
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <regex>
 
 #include "host/game/compose.h"
+#include "host/render/module/entry.h"
 #include "host/render/render.h"
 #include "host/runtime/host.h"
 #include "host/runtime/startup.h"
@@ -73,6 +76,30 @@ struct Common {
 };
 
 }  // namespace
+
+// `bowline render` through the render module, beside the program or where it is installed.
+int render_with_module(const HostOptions& options, const bowline::render::RenderRequest& request) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path dir = fs::read_symlink("/proc/self/exe", ec).parent_path();
+  std::string tried;
+  for (const fs::path& file : {dir / bowline::render::kModuleFile,
+                               dir / ".." / BOWLINE_MODULE_DIR / bowline::render::kModuleFile}) {
+    void* module = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (module == nullptr) {
+      tried += std::string("\n  ") + dlerror();
+      continue;
+    }
+    auto entry = reinterpret_cast<bowline::render::ModuleEntry>(dlsym(module, bowline::render::kModuleEntry));
+    if (entry == nullptr) {
+      std::cerr << "bowline render: " << file.string() << " holds no " << bowline::render::kModuleEntry << "\n";
+      return 1;
+    }
+    return entry(&options, &request, &std::cerr);  // the module stays loaded until the program ends
+  }
+  std::cerr << "bowline render: the render module cannot be loaded:" << tried << "\n";
+  return 1;
+}
 
 int main(int argc, char** argv) {
   // A write past the file size limit then fails as a full disk does, and the save reports it ("disk
@@ -137,7 +164,7 @@ int main(int argc, char** argv) {
     }
 
     if (*render) {
-      return bowline::render::render_target(render_common.options(), render_request, std::cerr);
+      return render_with_module(render_common.options(), render_request);
     }
 
     HostOptions options = play_common.options();
