@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <regex>
+#include <string_view>
 
 #include "host/game/compose.h"
 #include "host/render/module/entry.h"
@@ -26,14 +26,25 @@ struct Margins {
   double w = 0, h = 0;
 };
 
+// A decimal number written as digits, optionally with a point and more digits ("80", "12.5").
+bool parse_decimal(std::string_view text, double& out) {
+  const size_t point = text.find('.');
+  const auto digits = [](std::string_view part) {
+    return !part.empty() && part.find_first_not_of("0123456789") == std::string_view::npos;
+  };
+  if (!digits(text.substr(0, point)) || (point != std::string_view::npos && !digits(text.substr(point + 1)))) {
+    return false;
+  }
+  out = std::stod(std::string(text));
+  return true;
+}
+
 // "80x0" -> {80, 0}
 bool parse_margins(const std::string& text, Margins& out) {
-  static const std::regex form(R"((\d+(?:\.\d+)?)x(\d+(?:\.\d+)?))");
-  std::smatch m;
-  if (!std::regex_match(text, m, form)) return false;
-  out.w = std::stod(m[1]);
-  out.h = std::stod(m[2]);
-  return true;
+  const size_t x = text.find('x');
+  if (x == std::string::npos) return false;
+  return parse_decimal(std::string_view(text).substr(0, x), out.w) &&
+         parse_decimal(std::string_view(text).substr(x + 1), out.h);
 }
 
 std::string default_root() {
