@@ -1,6 +1,7 @@
 // The level files: every file under levels/ entered, dealt and restarted through the host; the layout
-// rules of the first level set (files 00 to 47) checked on the loaded tables of every such file
-// present; and a few rules that only the written text or two files side by side can show.
+// rules of the first level set (files 00 to 47) checked on the loaded table of each of its 48 files;
+// a few rules that only the written text or two files side by side can show; and the first 48 play
+// positions started from the level choice.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -49,11 +50,10 @@ std::map<int, fs::path> level_files() {
   return files;
 }
 
+// Every file of the first set, whether or not it is on disk: a missing one fails its tests.
 std::vector<int> set_a_files() {
   std::vector<int> numbers;
-  for (const auto& [n, path] : level_files()) {
-    if (n < kSetAFiles) numbers.push_back(n);
-  }
+  for (int n = 0; n < kSetAFiles; ++n) numbers.push_back(n);
   return numbers;
 }
 
@@ -233,6 +233,14 @@ std::optional<Level> load_level(int file, std::string& error) {
   return level;
 }
 
+// The loaded table of `file`; a file that is missing or does not load fails the test.
+std::optional<Level> must_load(int file) {
+  std::string error;
+  auto level = load_level(file, error);
+  if (!level) ADD_FAILURE() << "Level" << two_digits(file) << ": " << error;
+  return level;
+}
+
 bool near(double a, double b) { return std::fabs(a - b) < kEps; }
 bool within(double v, double low, double high) { return v >= low - kEps && v <= high + kEps; }
 std::string at(const Xy& p) {
@@ -371,16 +379,34 @@ std::vector<const Entity*> level_beams(const Level& level) {
 // ---------------------------------------------------------------------------------------------------
 // (a) Every level file through the host.
 
-class LevelFilesTest : public HostFixture {};
+class LevelFilesTest : public HostFixture {
+ protected:
+  // The level `table` of file `name` is the screen and the running scene, dealt at `difficulty`.
+  void expect_playing(const std::string& name, const Level& table, bowline::game::Difficulty difficulty) {
+    EXPECT_EQ(screen(), name);
+    EXPECT_TRUE(exists("button_pause")) << "the location screen's HUD";
+    auto& game = host().game();
+    ASSERT_NE(game.scene(), nullptr);
+    EXPECT_EQ(game.state(), bowline::game::LevelState::Running);
+    EXPECT_EQ(game.difficulty(), difficulty);
+    const int dealt[] = {table.easy, table.normal, table.hard};
+    EXPECT_EQ(game.arrows(), dealt[static_cast<int>(difficulty)]);
+    EXPECT_EQ(game.scene()->hangers.size(), table.hangers.size());
+    EXPECT_EQ(game.scene()->hints.size(), table.hints.size());
+    EXPECT_EQ(game.scene()->entities.size(), table.entities.size());
+  }
+};
+
+// The three difficulties by the button that chooses each, in the order of `num_of_arrows`.
+const std::pair<const char*, bowline::game::Difficulty> kDifficulties[] = {
+    {"button_easy", bowline::game::Difficulty::Easy},
+    {"button_normal", bowline::game::Difficulty::Normal},
+    {"button_hard", bowline::game::Difficulty::Hard},
+};
 
 TEST_F(LevelFilesTest, EveryLevelFileEntersDealsEachDifficultyAndRestarts) {
   const auto files = level_files();
-  ASSERT_FALSE(files.empty());
-  const std::pair<const char*, bowline::game::Difficulty> difficulties[] = {
-      {"button_easy", bowline::game::Difficulty::Easy},
-      {"button_normal", bowline::game::Difficulty::Normal},
-      {"button_hard", bowline::game::Difficulty::Hard},
-  };
+  for (int n : set_a_files()) EXPECT_EQ(files.count(n), 1u) << "Level" << two_digits(n) << ".lua is missing";
   for (const auto& [number, path] : files) {
     const std::string name = "Level" + two_digits(number);
     SCOPED_TRACE(name);
@@ -388,11 +414,10 @@ TEST_F(LevelFilesTest, EveryLevelFileEntersDealsEachDifficultyAndRestarts) {
     std::string error;
     auto table = load_level(number, error);
     ASSERT_TRUE(table) << error;
-    const int dealt[] = {table->easy, table->normal, table->hard};
 
     // Entered at easy, then restarted at normal and at hard: each deal is the difficulty's own entry.
     bool entered = false;
-    for (const auto& [button, difficulty] : difficulties) {
+    for (const auto& [button, difficulty] : kDifficulties) {
       SCOPED_TRACE(button);
       ASSERT_TRUE(host().services().store().set_difficulty(button));
       if (!entered) {
@@ -401,23 +426,14 @@ TEST_F(LevelFilesTest, EveryLevelFileEntersDealsEachDifficultyAndRestarts) {
       } else {
         lua("host.restart_level()");
       }
-      EXPECT_EQ(screen(), name);
-      EXPECT_TRUE(exists("button_pause")) << "the location screen's HUD";
-      auto& game = host().game();
-      ASSERT_NE(game.scene(), nullptr);
-      EXPECT_EQ(game.state(), bowline::game::LevelState::Running);
-      EXPECT_EQ(game.difficulty(), difficulty);
-      EXPECT_EQ(game.arrows(), dealt[static_cast<int>(difficulty)]);
-      EXPECT_EQ(game.scene()->hangers.size(), table->hangers.size());
-      EXPECT_EQ(game.scene()->hints.size(), table->hints.size());
-      EXPECT_EQ(game.scene()->entities.size(), table->entities.size());
+      expect_playing(name, *table, difficulty);
     }
     EXPECT_EQ(host().problems(), std::vector<std::string>{}) << log_text();
   }
 }
 
 // ---------------------------------------------------------------------------------------------------
-// (b) The layout rules of the first set, for every such file present.
+// (b) The layout rules of the first set, for each of its files.
 
 class SetALayoutTest : public ::testing::TestWithParam<int> {
  protected:
@@ -526,8 +542,10 @@ TEST_P(SetALayoutTest, StripsAndGroundLieAtTheirRows) {
   } else if (strip == "BonusGameBack") {
     EXPECT_TRUE(grounds.empty()) << "no Ground under BonusGameBack";
   } else {
-    ASSERT_LE(grounds.size(), 1u);
-    for (const Entity* g : grounds) EXPECT_TRUE(near(g->pos.x, -160)) << at(g->pos);
+    // Trees and plants stand on the ground line: a landscape strip comes with the Ground under it.
+    ASSERT_EQ(grounds.size(), 1u) << "one Ground under " << strip;
+    EXPECT_TRUE(near(grounds[0]->pos.x, -160)) << at(grounds[0]->pos);
+    for (const Entity* e : landscapes) { EXPECT_GT(grounds[0]->layer, e->layer) << "the Ground lies above " << e->id; }
   }
 }
 
@@ -612,6 +630,14 @@ TEST_P(SetALayoutTest, HangpostPiecesJoinAtTheirOffsets) {
   for (const Entity* beam : level_beams(level_)) {
     const auto reach = beam_reach(level_, *beam);
     SCOPED_TRACE("HangpostStick at " + at(beam->pos));
+    // A brace slants from a post up to the beam: a braced beam lies across the top of a post piece.
+    const bool braced = !level_.where([&](const Entity& e) {
+                                 const double dx = e.pos.x - beam->pos.x, dy = e.pos.y - beam->pos.y;
+                                 return near(e.rotation, 0) && within(dy, 0, 2.75) &&
+                                        ((e.id == "HangpostObliquely" && within(dx, 4.1, 7.85)) ||
+                                         (e.id == "InvertedHangpostObliquely" && within(dx, 43.75, 47.6)));
+                               }).empty();
+    if (braced) { EXPECT_TRUE(reach) << "a braced beam without a post piece (its top 4.75 to 7.85 px above the beam's)"; }
     for (const auto& e : level_.entities) {
       const double dx = e.pos.x - beam->pos.x, dy = e.pos.y - beam->pos.y;
       if (!near(e.rotation, 0) || dx < -1 || dx > kBeamLength) continue;
@@ -784,7 +810,8 @@ INSTANTIATE_TEST_SUITE_P(Files, SetALayoutTest, ::testing::ValuesIn(set_a_files(
 // (c) Rules the loaded tables cannot show, or that tie two files together.
 
 // A loaded table forgets how a number was written: set A writes every real with its decimal point,
-// never "-0.0", and every whole number without one.
+// never "-0.0", and every whole number without one; only file 45 writes some of its coordinates as
+// whole numbers.
 TEST(SetAWrittenFormTest, RealsCarryADecimalPointAndWholeNumbersNone) {
   static const std::regex real_field(R"((position|hotspot|scale|rotation|cloud_prob) = (\{[^}]*\}|[^,}]+))");
   static const std::regex number(R"(-?[0-9][0-9.]*)");
@@ -794,21 +821,27 @@ TEST(SetAWrittenFormTest, RealsCarryADecimalPointAndWholeNumbersNone) {
     std::string text;
     ASSERT_TRUE(bowline::lua::read_file(kGameRoot + "/levels/Level" + two_digits(file) + ".lua", text));
     std::istringstream lines(text);
-    int line_number = 0;
+    int line_number = 0, whole_coordinates = 0;
     for (std::string line; std::getline(lines, line);) {
       ++line_number;
       for (std::sregex_iterator f(line.begin(), line.end(), real_field), end; f != end; ++f) {
         const std::string value = (*f)[2];
         for (std::sregex_iterator n(value.begin(), value.end(), number); n != end; ++n) {
           const std::string spelled = n->str();
-          EXPECT_NE(spelled.find('.'), std::string::npos) << "line " << line_number << ": " << (*f)[1] << " " << spelled;
           EXPECT_NE(spelled, "-0.0") << "line " << line_number;
+          if (spelled.find('.') != std::string::npos) continue;
+          if (file == 45 && (*f)[1] == "position") {
+            ++whole_coordinates;
+          } else {
+            ADD_FAILURE() << "line " << line_number << ": " << (*f)[1] << " " << spelled << " without a decimal point";
+          }
         }
       }
       for (std::sregex_iterator f(line.begin(), line.end(), whole_field), end; f != end; ++f) {
         EXPECT_EQ((*f)[2].str().find('.'), std::string::npos) << "line " << line_number << ": " << f->str();
       }
     }
+    if (file == 45) { EXPECT_GT(whole_coordinates, 0) << "file 45 writes coordinates as whole numbers"; }
   }
 }
 
@@ -820,15 +853,12 @@ TEST(SetASharedPlacementTest, FilesThatShareTheirCloudsPlaceThemAlike) {
     bool layers;
   };
   const Group groups[] = {{{17, 29, 41}, true}, {{28, 31}, false}, {{37, 39}, false}};
-  const auto present = level_files();
   for (const auto& group : groups) {
     std::optional<std::map<std::string, std::pair<std::string, int>>> first;
     int first_file = -1;
     for (int file : group.files) {
-      if (!present.count(file)) continue;
-      std::string error;
-      auto level = load_level(file, error);
-      ASSERT_TRUE(level) << error;
+      auto level = must_load(file);
+      ASSERT_TRUE(level);
       std::map<std::string, std::pair<std::string, int>> clouds;
       for (const auto& e : level->entities) {
         if (is_cloud(e.id)) clouds[e.id] = {at(e.pos), group.layers ? e.layer : 0};
@@ -848,11 +878,9 @@ TEST(SetASharedPlacementTest, FilesThatShareTheirCloudsPlaceThemAlike) {
 // base; another stands its bow, low within the stage, at the bow point of file 23, under a hangpost
 // at the right end of the middle tile.
 TEST(SetATakenOverTest, WideBonusLayoutsThatLaterFilesCopy) {
-  const auto present = level_files();
-  std::string error;
-  if (present.count(11)) {
-    auto level = load_level(11, error);
-    ASSERT_TRUE(level) << error;
+  {
+    auto level = must_load(11);
+    ASSERT_TRUE(level);
     ASSERT_EQ(level->hangers.size(), 1u);
     ASSERT_EQ(level->bows.size(), 1u);
     EXPECT_NEAR(level->bows[0].x - level->hangers[0].pos.x, 916.35, kEps);
@@ -862,9 +890,9 @@ TEST(SetATakenOverTest, WideBonusLayoutsThatLaterFilesCopy) {
     EXPECT_EQ(level->with_id("HangpostGround").size(), 1u);
     EXPECT_TRUE(within(level->bows[0].x, 700, 1660)) << "the bow in the second tile";
   }
-  if (present.count(23)) {
-    auto level = load_level(23, error);
-    ASSERT_TRUE(level) << error;
+  {
+    auto level = must_load(23);
+    ASSERT_TRUE(level);
     ASSERT_EQ(level->bows.size(), 1u);
     EXPECT_TRUE(within(level->bows[0].x, 0, 640)) << "the bow within the stage";
     EXPECT_EQ(height_of(level->bows[0].y), Height::Low);
@@ -874,17 +902,107 @@ TEST(SetATakenOverTest, WideBonusLayoutsThatLaterFilesCopy) {
   }
 }
 
+// Later files copy the clouds and Suns of files 24 to 34 (the bonus file 29 aside): their clouds lie
+// in the later set's band, and the places that the later files state of a copied cloud or Sun hold.
+TEST(SetATakenOverTest, CloudsAndSunsThatLaterFilesCopy) {
+  for (int file = 24; file <= 34; ++file) {
+    if (is_bonus(file)) continue;
+    SCOPED_TRACE("Level" + two_digits(file));
+    auto level = must_load(file);
+    ASSERT_TRUE(level);
+    for (const Entity* e : level->where([](const Entity& e) { return is_cloud(e.id); })) {
+      EXPECT_TRUE(within(e->pos.x, -260.65, 696.3) && within(e->pos.y, -3.4, 114)) << e->id << " at " << at(e->pos);
+    }
+  }
+  struct Place {
+    int file;
+    const char* id;
+    double x_low, x_high, y_low, y_high;
+    const char* why;
+  };
+  const Place places[] = {
+      {24, "Sun", 489.5, 508, -3, 25.8, "taken with the clouds, at the top right"},
+      {28, "Sun", 489.5, 508, -3, 25.8, "taken with the clouds, at the top right"},
+      {30, "Sun", 248.6, 249, -9, 22, "taken 20 px lower and left of the middle, at most 42 px down"},
+      {26, "Cloud4", -260.65, -160, -3.4, 114, "beyond the backdrop's left end"},
+      {27, "Cloud0", -260.65, -259.5, -3.4, 114, "100 px beyond the backdrop's left end"},
+      {27, "Cloud9", 640, 696.3, -3.4, 114, "beyond the stage's right edge"},
+      {28, "Cloud1", -260.65, 0, -3.4, 114, "beginning left of the stage"},
+      {28, "Cloud6", 640, 696.3, -3.4, 114, "beginning right of the stage"},
+      {30, "Cloud0", -260.65, 0, -3.4, 114, "beginning left of the stage"},
+      {32, "Cloud5", -260.65, 0, -3.4, 114, "beginning left of the stage"},
+      {32, "Cloud6", -260.65, -160, -3.4, 114, "more than 160 px left of the stage"},
+      {33, "Cloud4", -260.65, -160, -3.4, 114, "more than 160 px left of the stage"},
+      {34, "Cloud0", -184.65, -184.65, -3.4, 114, "24.65 px left of the backdrop's left end"},
+  };
+  for (const Place& p : places) {
+    SCOPED_TRACE("Level" + two_digits(p.file) + " " + p.id + ": " + p.why);
+    auto level = must_load(p.file);
+    ASSERT_TRUE(level);
+    const auto found = level->with_id(p.id);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_TRUE(within(found[0]->pos.x, p.x_low, p.x_high) && within(found[0]->pos.y, p.y_low, p.y_high))
+        << at(found[0]->pos);
+  }
+  // File 33's clouds are taken in their list order too.
+  auto level = must_load(33);
+  ASSERT_TRUE(level);
+  std::string order;
+  for (const auto& e : level->entities) {
+    if (is_cloud(e.id)) order += e.id.back();
+  }
+  EXPECT_EQ(order, "124689");
+}
+
+// A later file keeps the three hangers of file 26's right-hand column on three beams of one post
+// column, and file 26's lowest gallows there: the hangers stand one above another at one x, a post
+// piece apart, and the lowest hangs from a ring of a beam reaching left from a post on the ground, its
+// pieces within the later set's offsets.
+TEST(SetATakenOverTest, TheRightHandColumnOfFile26) {
+  auto level = must_load(26);
+  ASSERT_TRUE(level);
+  std::vector<Xy> column;
+  for (const auto& h : level->hangers) {
+    if (h.pos.x > 2 * 640.0 / 3) column.push_back(h.pos);
+  }
+  ASSERT_EQ(column.size(), 3u);
+  std::sort(column.begin(), column.end(), [](const Xy& a, const Xy& b) { return a.y < b.y; });
+  for (size_t i = 1; i < column.size(); ++i) {
+    EXPECT_TRUE(near(column[i].x, column[0].x)) << at(column[i]);
+    EXPECT_TRUE(within(column[i].y - column[i - 1].y, 106, 121.55)) << at(column[i - 1]) << " to " << at(column[i]);
+  }
+  const Xy lowest = column.back();
+  const Entity* ring = nullptr;
+  for (const Entity* r : level->with_id("RopeRings")) {
+    if (within(lowest.x - r->pos.x, 7.2, 7.85) && within(lowest.y - r->pos.y, 9.6, 11.8)) ring = r;
+  }
+  ASSERT_NE(ring, nullptr) << "a ring over the lowest hanger";
+  const Entity* beam = nullptr;
+  for (const Entity* b : level_beams(*level)) {
+    if (within(b->pos.y - ring->pos.y, 1.7, 2.3) && within(ring->pos.x - b->pos.x, 4.65, 29)) beam = b;
+  }
+  ASSERT_NE(beam, nullptr) << "a beam reaching left under the ring";
+  bool post = false, brace = false;
+  for (const auto& e : level->entities) {
+    const double dx = e.pos.x - beam->pos.x, dy = e.pos.y - beam->pos.y;
+    if (e.id == "HangpostColumn" && within(dx, 69.7, 76.25) && within(-dy, 4.3, 7.85)) {
+      post = true;
+      EXPECT_TRUE(within(kGroundLine - e.pos.y, 114, 122)) << "the post stands on the ground";
+    }
+    if (e.id == "InvertedHangpostObliquely" && within(dx, 38, 48.25) && within(dy, 0, 1.6)) brace = true;
+  }
+  EXPECT_TRUE(post);
+  EXPECT_TRUE(brace);
+}
+
 // Files 00 to 10: the bow starts turned towards the hangers' mean x by 20 to 80 degrees (file 10, above
 // the middle, straight up), and a gallows left of the stage's middle is plain, one right of it mirrored
 // (file 10 stands its two back to back).
 TEST(SetAFirstFilesTest, BowsTurnTowardsTheHangersAndBeamsPointInwards) {
-  const auto present = level_files();
   for (int file : {0, 1, 2, 3, 4, 6, 7, 8, 9, 10}) {
-    if (!present.count(file)) continue;
     SCOPED_TRACE("Level" + two_digits(file));
-    std::string error;
-    auto level = load_level(file, error);
-    ASSERT_TRUE(level) << error;
+    auto level = must_load(file);
+    ASSERT_TRUE(level);
     ASSERT_EQ(level->bows.size(), 1u);
     ASSERT_FALSE(level->hangers.empty());
     double mean = 0;
@@ -905,28 +1023,37 @@ TEST(SetAFirstFilesTest, BowsTurnTowardsTheHangersAndBeamsPointInwards) {
   }
 }
 
-// The hanged person is drawn between the pieces around it: in these files no other record shares a
-// hanger's layer, while file 03 gives its first hanger the layer of one of its clouds.
+// The hanged person is drawn between the pieces around it: in these files no record of the scene
+// shares a hanger's layer but the one hanger named, which shares its number with some record (file 03
+// with one of its clouds).
 TEST(SetAHangerLayerTest, HangerLayersAreTheirOwnWhereTheFilesSaySo) {
-  const auto present = level_files();
-  for (int file : {0, 4, 6, 7, 8, 9}) {
-    if (!present.count(file)) continue;
-    SCOPED_TRACE("Level" + two_digits(file));
-    std::string error;
-    auto level = load_level(file, error);
-    ASSERT_TRUE(level) << error;
+  struct Case {
+    int file;
+    int shared;  // the layer of the one hanger that shares its number, -1 for none
+  };
+  const Case cases[] = {{0, -1},  {3, 4},   {4, -1},  {6, -1},  {7, -1},  {8, -1},  {9, -1}, {24, 7},
+                        {25, -1}, {27, 31}, {28, -1}, {32, -1}, {33, -1}, {34, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("Level" + two_digits(c.file));
+    auto level = must_load(c.file);
+    ASSERT_TRUE(level);
+    int shared_seen = 0;
     for (const auto& h : level->hangers) {
-      for (const auto& e : level->entities) EXPECT_NE(e.layer, h.layer) << e.id << " shares the layer of a hanger";
+      const bool shares = !level->where([&](const Entity& e) { return e.layer == h.layer; }).empty();
+      if (h.layer == c.shared) {
+        EXPECT_TRUE(shares) << "the hanger at layer " << h.layer << " shares its number with a record";
+        ++shared_seen;
+      } else if (c.file != 3) {
+        EXPECT_FALSE(shares) << "a record shares the layer " << h.layer << " of a hanger";
+      }
     }
+    EXPECT_EQ(shared_seen, c.shared < 0 ? 0 : 1);
   }
-  if (present.count(3)) {
-    std::string error;
-    auto level = load_level(3, error);
-    ASSERT_TRUE(level) << error;
-    ASSERT_FALSE(level->hangers.empty());
-    EXPECT_EQ(level->hangers[0].layer, 4);
-    EXPECT_FALSE(level->where([](const Entity& e) { return is_cloud(e.id) && e.layer == 4; }).empty());
-  }
+  auto level = must_load(3);
+  ASSERT_TRUE(level);
+  ASSERT_FALSE(level->hangers.empty());
+  EXPECT_EQ(level->hangers[0].layer, 4);
+  EXPECT_FALSE(level->where([](const Entity& e) { return is_cloud(e.id) && e.layer == 4; }).empty());
 }
 
 // File 00's fourth hint point repeats its first; the scene keeps both, in their order.
@@ -938,6 +1065,43 @@ TEST_F(LevelFilesTest, TheFirstLevelKeepsItsRepeatedHintPoint) {
   EXPECT_DOUBLE_EQ(scene->hints[3].x, scene->hints[0].x);
   EXPECT_DOUBLE_EQ(scene->hints[3].y, scene->hints[0].y);
   EXPECT_FALSE(scene->hints[1].x == scene->hints[0].x && scene->hints[1].y == scene->hints[0].y);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// (d) The first 48 play positions through the level choice.
+
+// At each difficulty, a tap on a position's button in the level choice starts the level file that
+// `order_of_levels` names for that position and deals that file's arrows for the difficulty. A
+// position whose file is not on disk is passed over; all 48 are there once the first set is complete.
+TEST_F(LevelFilesTest, TheLevelChoiceStartsTheFileOfEachOfTheFirst48Positions) {
+  const auto files = level_files();
+  int started = 0;
+  for (const auto& [button, difficulty] : kDifficulties) {
+    SCOPED_TRACE(button);
+    for (int position = 1; position <= kSetAFiles; ++position) {
+      SCOPED_TRACE("position " + std::to_string(position));
+      host_.reset();
+      auto& store = host().services().store();
+      ASSERT_TRUE(store.create_profile(""));
+      ASSERT_TRUE(store.open_level_for(position, 3'600'000));
+      ASSERT_TRUE(store.set_difficulty(button));
+      lua("require 'scripts.globals'\ncurrent_level = " + std::to_string(position));
+      lua("test_named_file = order_of_levels[" + std::to_string(position) + "]");
+      const int number = std::stoi(global("test_named_file"));
+      if (!files.count(number)) continue;
+      std::string error;
+      auto table = load_level(number, error);
+      ASSERT_TRUE(table) << error;
+
+      ASSERT_TRUE(fade("scripts/screen_menu_choose_level", "g_menu_choose_level_screen")) << log_text();
+      ASSERT_TRUE(tap("Level" + two_digits(position - 1))) << "the button of position " << position;
+      EXPECT_EQ(global("current_level"), std::to_string(position));
+      expect_playing("Level" + two_digits(number), *table, difficulty);
+      EXPECT_EQ(host().problems(), std::vector<std::string>{}) << log_text();
+      ++started;
+    }
+  }
+  EXPECT_GT(started, 0);
 }
 
 }  // namespace

@@ -1,0 +1,47 @@
+require "scripts.screen_location"
+
+Level30 = {
+	on_fade_out = "LocationScreenFadeOutHandler",
+	on_fade_in = "LocationScreenFadeInHandler",
+	num_of_arrows = {easy = 11, normal = 8, hard = 5},
+	graphics_entities = {
+		{id = "Background", flash_type = 15, kind = "image", sprite = "Background_spr", position = {-160.0, 0.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 0},
+		{id = "Sun", flash_type = 14, kind = "image", sprite = "Sun_spr", position = {248.75, 5.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 1},
+		{id = "BonusGameBack", flash_type = 15, kind = "image", sprite = "BonusGameBack_spr", position = {-160.0, 286.1}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 2},
+		{id = "Cloud0", flash_type = 6, kind = "image", sprite = "Cloud0_spr", position = {-120.35, 85.4}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 3},
+		{id = "Cloud1", flash_type = 6, kind = "image", sprite = "Cloud1_spr", position = {92.6, 58.15}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 4},
+		{id = "Cloud7", flash_type = 6, kind = "image", sprite = "Cloud7_spr", position = {547.3, 78.95}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 5},
+		{id = "Cloud8", flash_type = 6, kind = "image", sprite = "Cloud8_spr", position = {355.7, 60.2}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 6},
+		{id = "HangpostColumn", flash_type = 1, kind = "image", sprite = "HangpostColumn_spr", position = {20.0, 325.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 8},
+		{id = "HangpostObliquely", flash_type = 20, kind = "image", sprite = "HangpostObliquely_spr", position = {21.4, 216.7}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 7},
+		{id = "HangpostColumn", flash_type = 1, kind = "image", sprite = "HangpostColumn_spr", position = {20.0, 209.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 8},
+		{id = "HangpostStick", flash_type = 1, kind = "image", sprite = "HangpostStick_spr", position = {15.5, 215.2}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 10},
+		{id = "Screw", flash_type = 18, kind = "image", sprite = "Screw_spr", position = {21.5, 215.55}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 11},
+		{id = "RopeRings", flash_type = 18, kind = "image", sprite = "RopeRings_spr", position = {71.8, 213.4}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 47},
+		{id = "HangpostColumn", flash_type = 1, kind = "image", sprite = "HangpostColumn_spr", position = {360.0, 325.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 13},
+		{id = "InvertedHangpostObliquely", flash_type = 21, kind = "image", sprite = "InvertedHangpostObliquely_spr", position = {330.8, 216.7}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 12},
+		{id = "HangpostColumn", flash_type = 1, kind = "image", sprite = "HangpostColumn_spr", position = {360.0, 209.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 13},
+		{id = "HangpostStick", flash_type = 1, kind = "image", sprite = "HangpostStick_spr", position = {285.2, 215.2}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 15},
+		{id = "Screw", flash_type = 18, kind = "image", sprite = "Screw_spr", position = {361.3, 215.55}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 16},
+		{id = "RopeRings", flash_type = 18, kind = "image", sprite = "RopeRings_spr", position = {300.7, 213.4}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 47},
+		{id = "HangpostColumn", flash_type = 1, kind = "image", sprite = "HangpostColumn_spr", position = {600.0, 325.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 18},
+		{id = "InvertedHangpostObliquely", flash_type = 21, kind = "image", sprite = "InvertedHangpostObliquely_spr", position = {570.8, 216.7}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 17},
+		{id = "HangpostColumn", flash_type = 1, kind = "image", sprite = "HangpostColumn_spr", position = {600.0, 209.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 18},
+		{id = "HangpostStick", flash_type = 1, kind = "image", sprite = "HangpostStick_spr", position = {525.2, 215.2}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 20},
+		{id = "Screw", flash_type = 18, kind = "image", sprite = "Screw_spr", position = {601.3, 215.55}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 21},
+		{id = "RopeRings", flash_type = 18, kind = "image", sprite = "RopeRings_spr", position = {540.7, 213.4}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 47},
+		{id = "PointsGhost500", flash_type = 11, kind = "animation", animation = "PointsGhost500_ani", position = {430.0, 120.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 22},
+	},
+	hanger_points = {
+		{id = "HangerPoint", flash_type = 8, kind = "hanger_point", position = {79.2, 224.0}, rotation = 0.0, layer = 9, pers_id = 1, path_to_hang = "HEAD", connect_legs = "false", chains_count = 7, clip_name = "", cloud_prob = 0.11},
+		{id = "HangerPoint", flash_type = 8, kind = "hanger_point", position = {308.1, 224.0}, rotation = 0.0, layer = 14, pers_id = 1, path_to_hang = "HEAD", connect_legs = "false", chains_count = 7, clip_name = "", cloud_prob = 0.11},
+		{id = "HangerPoint", flash_type = 8, kind = "hanger_point", position = {548.1, 224.0}, rotation = 0.0, layer = 19, pers_id = 1, path_to_hang = "HEAD", connect_legs = "false", chains_count = 7, clip_name = "", cloud_prob = 0.11},
+	},
+	shooting_points = {
+		{id = "BowPoint", flash_type = 9, kind = "shooting_point", position = {180.0, 400.0}, rotation = 90.0},
+	},
+	hint_points = {},
+	controls = {
+		g_common_location_interface,
+	},
+}

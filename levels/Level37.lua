@@ -1,0 +1,52 @@
+require "scripts.screen_location"
+
+Level37 = {
+	on_fade_out = "LocationScreenFadeOutHandler",
+	on_fade_in = "LocationScreenFadeInHandler",
+	num_of_arrows = {easy = 15, normal = 10, hard = 3},
+	graphics_entities = {
+		{id = "Background", flash_type = 15, kind = "image", sprite = "Background_spr", position = {-160.0, 0.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 0},
+		{id = "Sun", flash_type = 14, kind = "image", sprite = "Sun_spr", position = {12.4, 6.3}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 1},
+		{id = "Back3", flash_type = 15, kind = "image", sprite = "Back3_spr", position = {-160.0, 352.9}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 2},
+		{id = "Cloud1", flash_type = 6, kind = "image", sprite = "Cloud1_spr", position = {92.6, 58.15}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 3},
+		{id = "Cloud2", flash_type = 6, kind = "image", sprite = "Cloud2_spr", position = {436.8, 22.4}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 4},
+		{id = "Cloud3", flash_type = 6, kind = "image", sprite = "Cloud3_spr", position = {-118.35, 104.7}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 5},
+		{id = "Cloud5", flash_type = 6, kind = "image", sprite = "Cloud5_spr", position = {-42.9, 12.85}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 6},
+		{id = "Cloud6", flash_type = 6, kind = "image", sprite = "Cloud6_spr", position = {241.15, 88.6}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 7},
+		{id = "Cloud8", flash_type = 6, kind = "image", sprite = "Cloud8_spr", position = {330.35, 18.05}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 8},
+		{id = "Cloud9", flash_type = 6, kind = "image", sprite = "Cloud9_spr", position = {668.4, 47.3}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 9},
+		{id = "Ground", flash_type = 19, kind = "image", sprite = "Ground_spr", position = {-160.0, 443.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 10},
+		{id = "tree_2", flash_type = 15, kind = "image", sprite = "tree_2_spr", position = {240.0, 368.5}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 11},
+		{id = "Herb", flash_type = 26, kind = "animation", animation = "Herb_ani", position = {90.0, 425.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 12},
+		{id = "flower_2", flash_type = 26, kind = "animation", animation = "flower_2_ani", position = {330.0, 409.5}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 12},
+		{id = "InvertedHangpostObliquely", flash_type = 21, kind = "image", sprite = "InvertedHangpostObliquely_spr", position = {530.8, 230.2}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 14},
+		{id = "HangpostColumn", flash_type = 1, kind = "image", sprite = "HangpostColumn_spr", position = {560.0, 325.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 15},
+		{id = "HangpostColumn", flash_type = 1, kind = "image", sprite = "HangpostColumn_spr", position = {560.0, 222.5}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 15},
+		{id = "HangpostColumn", flash_type = 1, kind = "image", sprite = "HangpostColumn_spr", position = {560.0, 120.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 15},
+		{id = "HangpostStick", flash_type = 1, kind = "image", sprite = "HangpostStick_spr", position = {485.2, 228.7}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 17},
+		{id = "HangpostStick", flash_type = 1, kind = "image", sprite = "HangpostStick_spr", position = {435.9, 228.7}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 17},
+		{id = "Screw", flash_type = 18, kind = "image", sprite = "Screw_spr", position = {561.3, 229.05}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 18},
+		{id = "InvertedHangpostObliquely", flash_type = 21, kind = "image", sprite = "InvertedHangpostObliquely_spr", position = {530.8, 127.7}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 19},
+		{id = "HangpostStick", flash_type = 1, kind = "image", sprite = "HangpostStick_spr", position = {485.2, 126.2}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 21},
+		{id = "HangpostStick", flash_type = 1, kind = "image", sprite = "HangpostStick_spr", position = {395.9, 126.2}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 21},
+		{id = "Screw", flash_type = 18, kind = "image", sprite = "Screw_spr", position = {561.3, 126.55}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 22},
+		{id = "RopeRings", flash_type = 18, kind = "image", sprite = "RopeRings_spr", position = {403.9, 124.4}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 31},
+		{id = "RopeRings", flash_type = 18, kind = "image", sprite = "RopeRings_spr", position = {505.2, 226.9}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 31},
+		{id = "RopeRings", flash_type = 18, kind = "image", sprite = "RopeRings_spr", position = {445.9, 226.9}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 32},
+		{id = "PointsGhost500", flash_type = 11, kind = "animation", animation = "PointsGhost500_ani", position = {470.0, 40.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 23},
+	},
+	hanger_points = {
+		{id = "HangerPoint", flash_type = 8, kind = "hanger_point", position = {512.6, 237.5}, rotation = 0.0, layer = 16, pers_id = 1, path_to_hang = "HEAD", connect_legs = "false", chains_count = 8, clip_name = "", cloud_prob = 0.11},
+		{id = "HangerPoint", flash_type = 8, kind = "hanger_point", position = {411.3, 135.0}, rotation = 0.0, layer = 20, pers_id = 1, path_to_hang = "HEAD", connect_legs = "false", chains_count = 9, clip_name = "", cloud_prob = 0.11},
+		{id = "HangerPoint", flash_type = 8, kind = "hanger_point", position = {453.3, 237.5}, rotation = 0.0, layer = 31, pers_id = 1, path_to_hang = "HEAD", connect_legs = "false", chains_count = 9, clip_name = "", cloud_prob = 0.11},
+	},
+	shooting_points = {
+		{id = "BowPoint", flash_type = 9, kind = "shooting_point", position = {150.0, 398.0}, rotation = 60.0},
+	},
+	hint_points = {
+		{id = "HintPoint", flash_type = 25, kind = "hint_point", position = {20.0, 398.0}},
+	},
+	controls = {
+		g_common_location_interface,
+	},
+}

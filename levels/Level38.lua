@@ -1,0 +1,51 @@
+require "scripts.screen_location"
+
+Level38 = {
+	on_fade_out = "LocationScreenFadeOutHandler",
+	on_fade_in = "LocationScreenFadeInHandler",
+	num_of_arrows = {easy = 2, normal = 2, hard = 1},
+	graphics_entities = {
+		{id = "OvercastSky", flash_type = 15, kind = "image", sprite = "OvercastSky_spr", position = {-160.0, 0.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 0},
+		{id = "Back4", flash_type = 15, kind = "image", sprite = "Back4_spr", position = {-160.0, 346.6}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 1},
+		{id = "Cloud0", flash_type = 6, kind = "image", sprite = "Cloud0_spr", position = {-96.4, 28.35}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 2},
+		{id = "Cloud1", flash_type = 6, kind = "image", sprite = "Cloud1_spr", position = {62.75, 61.2}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 3},
+		{id = "Cloud2", flash_type = 6, kind = "image", sprite = "Cloud2_spr", position = {212.45, 15.8}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 4},
+		{id = "Cloud3", flash_type = 6, kind = "image", sprite = "Cloud3_spr", position = {371.6, 52.45}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 5},
+		{id = "Cloud4", flash_type = 6, kind = "image", sprite = "Cloud4_spr", position = {538.2, 19.05}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 6},
+		{id = "Ground", flash_type = 19, kind = "image", sprite = "Ground_spr", position = {-160.0, 443.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 7},
+		{id = "tree_2", flash_type = 15, kind = "image", sprite = "tree_2_spr", position = {400.0, 368.5}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 8},
+		{id = "Herb", flash_type = 26, kind = "animation", animation = "Herb_ani", position = {200.0, 425.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 9},
+		{id = "HangpostObliquely", flash_type = 20, kind = "image", sprite = "HangpostObliquely_spr", position = {61.4, 330.7}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 10},
+		{id = "HangpostColumn", flash_type = 1, kind = "image", sprite = "HangpostColumn_spr", position = {60.0, 323.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 11},
+		{id = "HangpostStick", flash_type = 1, kind = "image", sprite = "HangpostStick_spr", position = {55.5, 329.2}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 13},
+		{id = "Screw", flash_type = 18, kind = "image", sprite = "Screw_spr", position = {61.5, 329.55}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 14},
+		{id = "RopeRings", flash_type = 18, kind = "image", sprite = "RopeRings_spr", position = {111.8, 327.4}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 31},
+		{id = "HangpostObliquely", flash_type = 20, kind = "image", sprite = "HangpostObliquely_spr", position = {61.4, 213.7}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 15},
+		{id = "HangpostColumn", flash_type = 1, kind = "image", sprite = "HangpostColumn_spr", position = {60.0, 206.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 16},
+		{id = "HangpostStick", flash_type = 1, kind = "image", sprite = "HangpostStick_spr", position = {55.5, 212.2}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 18},
+		{id = "Screw", flash_type = 18, kind = "image", sprite = "Screw_spr", position = {61.5, 212.55}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 19},
+		{id = "RopeRings", flash_type = 18, kind = "image", sprite = "RopeRings_spr", position = {111.8, 210.4}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 31},
+		{id = "HangpostGround", flash_type = 7, kind = "image", sprite = "HangpostGround_spr", position = {531.5, 260.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 20},
+		{id = "InvertedHangpostObliquely", flash_type = 21, kind = "image", sprite = "InvertedHangpostObliquely_spr", position = {530.8, 152.5}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 21},
+		{id = "HangpostColumn", flash_type = 1, kind = "image", sprite = "HangpostColumn_spr", position = {560.0, 144.8}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 22},
+		{id = "HangpostStick", flash_type = 1, kind = "image", sprite = "HangpostStick_spr", position = {485.2, 151.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 24},
+		{id = "Screw", flash_type = 18, kind = "image", sprite = "Screw_spr", position = {561.3, 151.35}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 25},
+		{id = "RopeRings", flash_type = 18, kind = "image", sprite = "RopeRings_spr", position = {500.7, 149.2}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 31},
+		{id = "AmmoGhost3", flash_type = 10, kind = "animation", animation = "AmmoGhost3_ani", position = {15.0, 100.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 26},
+		{id = "InvertedVultureHere", flash_type = 4, kind = "animation", animation = "InvertedVultureHere_ani", position = {525.0, 109.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 32},
+	},
+	hanger_points = {
+		{id = "HangerPoint", flash_type = 8, kind = "hanger_point", position = {119.2, 338.0}, rotation = 0.0, layer = 12, pers_id = 1, path_to_hang = "HEAD", connect_legs = "false", chains_count = 7, clip_name = "", cloud_prob = 0.11},
+		{id = "HangerPoint", flash_type = 8, kind = "hanger_point", position = {119.2, 221.0}, rotation = 0.0, layer = 17, pers_id = 1, path_to_hang = "HEAD", connect_legs = "false", chains_count = 7, clip_name = "", cloud_prob = 0.11},
+		{id = "HangerPoint", flash_type = 8, kind = "hanger_point", position = {508.1, 159.8}, rotation = 0.0, layer = 23, pers_id = 1, path_to_hang = "HEAD", connect_legs = "false", chains_count = 7, clip_name = "", cloud_prob = 0.11},
+	},
+	shooting_points = {
+		{id = "BowPoint", flash_type = 9, kind = "shooting_point", position = {300.0, 335.0}, rotation = -45.0},
+	},
+	hint_points = {
+		{id = "HintPoint", flash_type = 25, kind = "hint_point", position = {100.0, 90.0}},
+	},
+	controls = {
+		g_common_location_interface,
+	},
+}

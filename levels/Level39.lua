@@ -1,0 +1,53 @@
+require "scripts.screen_location"
+
+Level39 = {
+	on_fade_out = "LocationScreenFadeOutHandler",
+	on_fade_in = "LocationScreenFadeInHandler",
+	num_of_arrows = {easy = 6, normal = 4, hard = 4},
+	graphics_entities = {
+		{id = "Background", flash_type = 15, kind = "image", sprite = "Background_spr", position = {-160.0, 0.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 0},
+		{id = "Sun", flash_type = 14, kind = "image", sprite = "Sun_spr", position = {12.4, 6.3}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 1},
+		{id = "Back3", flash_type = 15, kind = "image", sprite = "Back3_spr", position = {-160.0, 352.9}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 2},
+		{id = "Cloud1", flash_type = 6, kind = "image", sprite = "Cloud1_spr", position = {92.6, 58.15}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 3},
+		{id = "Cloud2", flash_type = 6, kind = "image", sprite = "Cloud2_spr", position = {436.8, 22.4}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 4},
+		{id = "Cloud3", flash_type = 6, kind = "image", sprite = "Cloud3_spr", position = {-118.35, 104.7}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 5},
+		{id = "Cloud5", flash_type = 6, kind = "image", sprite = "Cloud5_spr", position = {-42.9, 12.85}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 6},
+		{id = "Cloud6", flash_type = 6, kind = "image", sprite = "Cloud6_spr", position = {241.15, 88.6}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 7},
+		{id = "Cloud8", flash_type = 6, kind = "image", sprite = "Cloud8_spr", position = {330.35, 18.05}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 8},
+		{id = "Cloud9", flash_type = 6, kind = "image", sprite = "Cloud9_spr", position = {668.4, 47.3}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 9},
+		{id = "Ground", flash_type = 19, kind = "image", sprite = "Ground_spr", position = {-160.0, 443.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 10},
+		{id = "tree_2", flash_type = 15, kind = "image", sprite = "tree_2_spr", position = {380.0, 368.5}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 11},
+		{id = "Herb", flash_type = 26, kind = "animation", animation = "Herb_ani", position = {200.0, 425.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 12},
+		{id = "HangpostGround", flash_type = 7, kind = "image", sprite = "HangpostGround_spr", position = {571.5, 155.2}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 14},
+		{id = "InvertedHangpostObliquely", flash_type = 21, kind = "image", sprite = "InvertedHangpostObliquely_spr", position = {570.8, 47.7}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 15},
+		{id = "HangpostColumn", flash_type = 1, kind = "image", sprite = "HangpostColumn_spr", position = {600.0, 40.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 16},
+		{id = "HangpostStick", flash_type = 1, kind = "image", sprite = "HangpostStick_spr", position = {525.2, 46.2}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 23},
+		{id = "Screw", flash_type = 18, kind = "image", sprite = "Screw_spr", position = {601.3, 46.55}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 24},
+		{id = "RopeRings", flash_type = 18, kind = "image", sprite = "RopeRings_spr", position = {540.7, 44.4}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 31},
+		{id = "Stone1", flash_type = 1, kind = "image", sprite = "Stone1_spr", position = {465.0, 175.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 31},
+		{id = "Stone2", flash_type = 1, kind = "image", sprite = "Stone2_spr", position = {499.5, 175.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 31},
+		{id = "Stone0", flash_type = 1, kind = "image", sprite = "Stone0_spr", position = {534.0, 175.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 31},
+		{id = "Stone3", flash_type = 1, kind = "image", sprite = "Stone3_spr", position = {60.0, 255.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 31},
+		{id = "Stone1", flash_type = 1, kind = "image", sprite = "Stone1_spr", position = {94.5, 255.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 31},
+		{id = "PointsGhost300", flash_type = 11, kind = "animation", animation = "PointsGhost300_ani", position = {180.0, 90.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 34},
+		{id = "AmmoGhost3", flash_type = 10, kind = "animation", animation = "AmmoGhost3_ani", position = {300.0, 150.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 36},
+	},
+	hanger_points = {
+		{id = "HangerPoint", flash_type = 8, kind = "hanger_point", position = {548.1, 55.0}, rotation = 0.0, layer = 22, pers_id = 1, path_to_hang = "HEAD", connect_legs = "false", chains_count = 7, clip_name = "", cloud_prob = 0.11},
+		{id = "HangerPoint", flash_type = 8, kind = "hanger_point", position = {551.5, 212.0}, rotation = 0.0, layer = 28, pers_id = 1, path_to_hang = "HEAD", connect_legs = "false", chains_count = 7, clip_name = "", cloud_prob = 0.11},
+		{id = "HangerPoint", flash_type = 8, kind = "hanger_point", position = {517.0, 212.0}, rotation = 0.0, layer = 26, pers_id = 1, path_to_hang = "HEAD", connect_legs = "false", chains_count = 7, clip_name = "", cloud_prob = 0.11},
+		{id = "HangerPoint", flash_type = 8, kind = "hanger_point", position = {482.5, 212.0}, rotation = 0.0, layer = 13, pers_id = 1, path_to_hang = "HEAD", connect_legs = "false", chains_count = 7, clip_name = "", cloud_prob = 0.11},
+		{id = "HangerPoint", flash_type = 8, kind = "hanger_point", position = {77.5, 292.0}, rotation = 0.0, layer = 32, pers_id = 1, path_to_hang = "HEAD", connect_legs = "false", chains_count = 7, clip_name = "", cloud_prob = 0.11},
+		{id = "HangerPoint", flash_type = 8, kind = "hanger_point", position = {112.0, 292.0}, rotation = 0.0, layer = 37, pers_id = 1, path_to_hang = "HEAD", connect_legs = "false", chains_count = 7, clip_name = "", cloud_prob = 0.11},
+	},
+	shooting_points = {
+		{id = "BowPoint", flash_type = 9, kind = "shooting_point", position = {270.0, 292.0}, rotation = 60.0},
+	},
+	hint_points = {
+		{id = "HintPoint", flash_type = 25, kind = "hint_point", position = {95.0, 300.0}},
+		{id = "HintPoint", flash_type = 25, kind = "hint_point", position = {517.0, 230.0}},
+	},
+	controls = {
+		g_common_location_interface,
+	},
+}

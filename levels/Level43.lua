@@ -1,0 +1,48 @@
+require "scripts.screen_location"
+
+Level43 = {
+	on_fade_out = "LocationScreenFadeOutHandler",
+	on_fade_in = "LocationScreenFadeInHandler",
+	num_of_arrows = {easy = 15, normal = 10, hard = 1},
+	graphics_entities = {
+		{id = "OvercastSky", flash_type = 15, kind = "image", sprite = "OvercastSky_spr", position = {-160.0, 0.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 0},
+		{id = "Back4", flash_type = 15, kind = "image", sprite = "Back4_spr", position = {-160.0, 346.6}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 1},
+		{id = "Cloud1", flash_type = 6, kind = "image", sprite = "Cloud1_spr", position = {92.6, 58.15}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 2},
+		{id = "Cloud3", flash_type = 6, kind = "image", sprite = "Cloud3_spr", position = {-118.35, 104.7}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 3},
+		{id = "Cloud4", flash_type = 6, kind = "image", sprite = "Cloud4_spr", position = {-236.5, 31.6}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 4},
+		{id = "Cloud5", flash_type = 6, kind = "image", sprite = "Cloud5_spr", position = {-42.9, 12.85}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 5},
+		{id = "Cloud9", flash_type = 6, kind = "image", sprite = "Cloud9_spr", position = {668.4, 47.3}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 6},
+		{id = "HangpostStick", flash_type = 1, kind = "image", sprite = "HangpostStick_spr", position = {314.8, 126.2}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 7},
+		{id = "tree_10", flash_type = 15, kind = "image", sprite = "tree_10_spr", position = {470.0, 263.5}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 8},
+		{id = "tree_1", flash_type = 15, kind = "image", sprite = "tree_1_spr", position = {600.0, 379.5}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 8},
+		{id = "BgStones", flash_type = 15, kind = "image", sprite = "BgStones_spr", position = {20.0, 384.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 8},
+		{id = "Ground", flash_type = 19, kind = "image", sprite = "Ground_spr", position = {-160.0, 443.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 9},
+		{id = "HangpostObliquely", flash_type = 20, kind = "image", sprite = "HangpostObliquely_spr", position = {231.4, 127.7}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 10},
+		{id = "HangpostColumn", flash_type = 1, kind = "image", sprite = "HangpostColumn_spr", position = {230.0, 325.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 11},
+		{id = "HangpostColumn", flash_type = 1, kind = "image", sprite = "HangpostColumn_spr", position = {230.0, 222.5}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 11},
+		{id = "HangpostColumn", flash_type = 1, kind = "image", sprite = "HangpostColumn_spr", position = {230.0, 120.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 11},
+		{id = "flower_5", flash_type = 26, kind = "animation", animation = "flower_5_ani", position = {300.0, 414.5}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 12},
+		{id = "HangpostStick", flash_type = 1, kind = "image", sprite = "HangpostStick_spr", position = {225.5, 126.2}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 17},
+		{id = "Screw", flash_type = 18, kind = "image", sprite = "Screw_spr", position = {231.5, 126.55}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 18},
+		{id = "RopeRings", flash_type = 18, kind = "image", sprite = "RopeRings_spr", position = {374.8, 124.4}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 31},
+		{id = "ArrowGhost1", flash_type = 13, speed = 0, charge = 0, kind = "animation", animation = "ArrowGhost1_ani", position = {400.0, 66.0}, scale = 1.0, rotation = 180.0, hotspot = {0.0, 0.0}, layer = 19},
+		{id = "ArrowGhost1", flash_type = 13, speed = 0, charge = 0, kind = "animation", animation = "ArrowGhost1_ani", position = {400.0, 110.0}, scale = 1.0, rotation = -110.0, hotspot = {0.0, 0.0}, layer = 20},
+		{id = "ArrowGhost1", flash_type = 13, speed = 0, charge = 0, kind = "animation", animation = "ArrowGhost1_ani", position = {400.0, 154.0}, scale = 1.0, rotation = -95.16666666666667, hotspot = {0.0, 0.0}, layer = 21},
+		{id = "ArrowGhost1", flash_type = 13, speed = 0, charge = 0, kind = "animation", animation = "ArrowGhost1_ani", position = {400.0, 198.0}, scale = 1.0, rotation = -80.33333333333333, hotspot = {0.0, 0.0}, layer = 22},
+		{id = "ArrowGhost1", flash_type = 13, speed = 0, charge = 0, kind = "animation", animation = "ArrowGhost1_ani", position = {400.0, 242.0}, scale = 1.0, rotation = -65.5, hotspot = {0.0, 0.0}, layer = 23},
+		{id = "ArrowGhost1", flash_type = 13, speed = 0, charge = 0, kind = "animation", animation = "ArrowGhost1_ani", position = {400.0, 286.0}, scale = 1.0, rotation = -50.666666666666664, hotspot = {0.0, 0.0}, layer = 24},
+		{id = "ArrowGhost1", flash_type = 13, speed = 0, charge = 0, kind = "animation", animation = "ArrowGhost1_ani", position = {400.0, 330.0}, scale = 1.0, rotation = -35.83333333333333, hotspot = {0.0, 0.0}, layer = 25},
+		{id = "ArrowGhost1", flash_type = 13, speed = 0, charge = 0, kind = "animation", animation = "ArrowGhost1_ani", position = {400.0, 374.0}, scale = 1.0, rotation = -21.0, hotspot = {0.0, 0.0}, layer = 26},
+		{id = "ArrowGhost1", flash_type = 13, speed = 0, charge = 0, kind = "animation", animation = "ArrowGhost1_ani", position = {520.0, 80.50}, scale = 1.0, rotation = -103.0, hotspot = {0.0, 0.0}, layer = 28},
+	},
+	hanger_points = {
+		{id = "HangerPoint", flash_type = 8, kind = "hanger_point", position = {382.2, 135.0}, rotation = 0.0, layer = 15, pers_id = 1, path_to_hang = "HEAD", connect_legs = "false", chains_count = 7, clip_name = "", cloud_prob = 0.11},
+	},
+	shooting_points = {
+		{id = "BowPoint", flash_type = 9, kind = "shooting_point", position = {120.0, 300.0}, rotation = 60.0},
+	},
+	hint_points = {},
+	controls = {
+		g_common_location_interface,
+	},
+}
