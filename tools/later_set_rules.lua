@@ -272,12 +272,20 @@ rules.grid = 0.05
 -- keeps         records standing where an earlier file has them: { from, ids, within, count } (count:
 --               how many of those ids must match; all of that file's records of those ids when absent)
 -- overlap       the file's tall post overlaps one piece with its neighbour
+-- loose_beams   beams that no post carries at the offsets of the hangpost table (bare beams, the further
+--               sticks of a crossbar or of a long arm, a beam level with its piece or crossing it lower down)
+-- level_beams   beams fixed level with their post piece's position rather than at its top
+-- braceless     beams carried by a post that have no brace
 -- off_grid      coordinates written off the 0.05 grid
 -- catalogue     the row of the level: arrows { easy, normal, hard }, hanger_layers (in list order),
---               objects { id = count }, hints (count)
+--               objects { id = count }, hints (count), ring_to_hanger (the block's own ring offsets)
 
 local files = {}
 rules.files = files
+
+-- The two blocks written so far hang every ring-held hanger within narrower offsets of its ring.
+local RINGS_55_TO_60 = { dx = { 7.0, 8.0 }, dy = { 9.55, 11.15 } }
+local RINGS_61_TO_66 = { dx = { 6.9, 7.95 }, dy = { 9.75, 11.95 } }
 
 local function ordinary(position, entry)
 	entry.kind = entry.kind or "ordinary"
@@ -292,25 +300,29 @@ files[54] = ordinary(53, {
 files[55] = ordinary(55, {
 	layers = { Back2 = 3, rings = 25, Cloud9 = 28, Cloud8 = 29 },
 	clouds = { from = 9 }, sun = "as there",
-	catalogue = { arrows = { 5, 3, 2 }, hanger_layers = { 7 }, hints = 0,
+	catalogue = { ring_to_hanger = RINGS_55_TO_60,
+		arrows = { 5, 3, 2 }, hanger_layers = { 7 }, hints = 0,
 		objects = { ArrowGhost1 = 4, PointsGhost300 = 2, PointsGhost500 = 2, PointsGhost1000 = 3 } },
 })
 files[56] = ordinary(56, {
 	layers = { rings = 31, Cloud9 = 36 }, ground_y = 442.2,
 	clouds = { from = 10 }, sun = "moved",
-	catalogue = { arrows = { 10, 8, 6 }, hanger_layers = { 7, 15 }, hints = 0,
+	catalogue = { ring_to_hanger = RINGS_55_TO_60,
+		arrows = { 10, 8, 6 }, hanger_layers = { 7, 15 }, hints = 0,
 		objects = { VultureHere = 1, PointsGhost500 = 2, TeleportGhost = 3 } },
 })
 files[57] = ordinary(57, {
-	layers = { trees = 28, barrels = 30, rings = 32 }, off_grid = { 39.34 },
+	layers = { trees = 28, barrels = 30, rings = 32 }, off_grid = { 39.34 }, loose_beams = 2,
 	clouds = { from = 12 }, sun = "as there",
-	catalogue = { arrows = { 15, 10, 4 }, hanger_layers = { 13, 21, 26, 28 }, hints = 1,
+	catalogue = { ring_to_hanger = RINGS_55_TO_60,
+		arrows = { 15, 10, 4 }, hanger_layers = { 13, 21, 26, 28 }, hints = 1,
 		objects = { Box = 5, TNTBarrel = 2 } },
 })
 files[58] = ordinary(58, {
-	layers = { trees = 20, points = 35, rings = 31 },
+	layers = { trees = 20, points = 35, rings = 31 }, loose_beams = 2,
 	clouds = { from = 14 }, sun = "as there",
-	catalogue = { arrows = { 6, 5, 3 }, hanger_layers = { 8, 11, 12 }, hints = 1,
+	catalogue = { ring_to_hanger = RINGS_55_TO_60,
+		arrows = { 6, 5, 3 }, hanger_layers = { 8, 11, 12 }, hints = 1,
 		objects = { ArrowGhost3 = 1, ArrowGhost1 = 1, PointsGhost500 = 1, PointsGhost1000 = 1 } },
 })
 files[59] = ordinary(60, {
@@ -320,46 +332,54 @@ files[59] = ordinary(60, {
 		{ from = 23, ids = { "BowPoint" }, within = 0.05 },
 		{ from = 11, ids = { "GiantSky", "LongBack", "Ground" }, within = 0.05 },
 	},
-	catalogue = { arrows = { 0, 0, 0 }, hanger_layers = { 2 }, hints = 0, objects = {} },
+	catalogue = { ring_to_hanger = RINGS_55_TO_60,
+		arrows = { 0, 0, 0 }, hanger_layers = { 2 }, hints = 0, objects = {} },
 })
 files[60] = ordinary(59, {
 	layers = { rings = 33 },
 	clouds = { from = 15, ids = { "Cloud4", "Cloud6", "Cloud7" }, own = { "Cloud9", "Cloud9" } }, sun = "moved",
-	catalogue = { arrows = { 10, 10, 4 }, hanger_layers = { 4 }, hints = 0,
+	catalogue = { ring_to_hanger = RINGS_55_TO_60,
+		arrows = { 10, 10, 4 }, hanger_layers = { 4 }, hints = 0,
 		objects = { Box = 4, TNTBarrel = 2, ArrowGhost1 = 3 } },
 })
 files[61] = ordinary(61, {
 	layers = { rings = 32, stones = { [21] = 2, [31] = 4 }, points = 36, flower_4 = 66 },
 	clouds = { from = 16 }, sun = "as there",
-	catalogue = { arrows = { 18, 12, 6 }, hanger_layers = { 7 }, hints = 0,
+	catalogue = { ring_to_hanger = RINGS_61_TO_66,
+		arrows = { 18, 12, 6 }, hanger_layers = { 7 }, hints = 0,
 		objects = { TNTBarrel = 1, PointsGhost300 = 2 } },
 })
 files[62] = ordinary(62, {
 	layers = { rings = 32 }, bases = { [25] = 1 }, ground_y = 442.5, overlap = true,
 	clouds = { from = 18 }, sun = "as there",
-	catalogue = { arrows = { 10, 5, 2 }, hanger_layers = { 6, 8 }, hints = 0, objects = { MillFan = 2 } },
+	catalogue = { ring_to_hanger = RINGS_61_TO_66,
+		arrows = { 10, 5, 2 }, hanger_layers = { 6, 8 }, hints = 0, objects = { MillFan = 2 } },
 })
 files[63] = ordinary(63, {
-	bases = { [12] = 1 },
+	bases = { [12] = 1 }, level_beams = 1, braceless = 1,
 	clouds = { from = 19 }, sun = "as there",
-	catalogue = { arrows = { 9, 6, 3 }, hanger_layers = { 2, 9, 10 }, hints = 0,
+	catalogue = { ring_to_hanger = RINGS_61_TO_66,
+		arrows = { 9, 6, 3 }, hanger_layers = { 2, 9, 10 }, hints = 0,
 		objects = { VultureHere = 1, ArrowGhost4 = 1 } },
 })
 files[64] = ordinary(64, {
 	bases = { [26] = 2 },
 	clouds = "own", sun = "own",
-	catalogue = { arrows = { 10, 5, 1 }, hanger_layers = { 7, 17 }, hints = 0,
+	catalogue = { ring_to_hanger = RINGS_61_TO_66,
+		arrows = { 10, 5, 1 }, hanger_layers = { 7, 17 }, hints = 0,
 		objects = { CowHere = 1, InvertedCowHere = 1, AmmoGhost10 = 1, AmmoGhost5 = 1 } },
 })
 files[65] = ordinary(66, {
 	kind = "cloud_bonus",
 	clouds = { from = 17 }, sun = "none",
-	catalogue = { arrows = { 0, 0, 0 }, hanger_layers = {}, hints = 0, objects = {} },
+	catalogue = { ring_to_hanger = RINGS_61_TO_66,
+		arrows = { 0, 0, 0 }, hanger_layers = {}, hints = 0, objects = {} },
 })
 files[66] = ordinary(65, {
 	layers = { stones = { [20] = 2, [31] = 3 } }, off_grid = { 414.07 },
 	clouds = "own", sun = "own",
-	catalogue = { arrows = { 12, 8, 2 }, hanger_layers = { 6 }, hints = 0,
+	catalogue = { ring_to_hanger = RINGS_61_TO_66,
+		arrows = { 12, 8, 2 }, hanger_layers = { 6 }, hints = 0,
 		objects = { ArrowGhost1 = 7, PointsGhost500 = 1 } },
 })
 files[67] = ordinary(67, {
@@ -373,7 +393,7 @@ files[68] = ordinary(68, {
 	clouds = { from = 24 }, sun = "as there",
 })
 files[69] = ordinary(69, {
-	layers = { stones = 20, Cloud9 = 39 }, overlap = true,
+	layers = { stones = 20, Cloud9 = 39 }, overlap = true, braceless = 1,
 	clouds = { from = 25 }, sun = "none",
 })
 files[70] = ordinary(70, {
@@ -438,6 +458,7 @@ files[84] = ordinary(83, {
 })
 files[85] = ordinary(85, { layers = { rings = 25 }, clouds = "own", sun = "own" })
 files[86] = ordinary(86, {
+	turned = { HangpostColumn = 4 },
 	layers = { points = 30, stones = { [20] = 8, [31] = 6 } },
 	clouds = { from = 42, near = { Cloud1 = 3.05 } }, sun = "as there",
 })
