@@ -50,7 +50,7 @@ Level57 = {
 		{id = "HangerPoint", flash_type = 8, kind = "hanger_point", position = {196.15, 117.8}, rotation = 0.0, layer = 28, pers_id = 1, path_to_hang = "HEAD", connect_legs = "false", chains_count = 7, clip_name = "", cloud_prob = 0.11},
 	},
 	shooting_points = {
-		{id = "BowPoint", flash_type = 9, kind = "shooting_point", position = {420.0, 390.0}, rotation = 0.0},
+		{id = "BowPoint", flash_type = 9, kind = "shooting_point", position = {420.0, 360.0}, rotation = 0.0},
 	},
 	hint_points = {
 		{id = "HintPoint", flash_type = 25, kind = "hint_point", position = {507.0, 75.0}},

@@ -299,7 +299,9 @@ TEST_P(LaterLevelTest, ArrowsHangersBowAndHintsFollowTheKindOfLevel) {
     EXPECT_TRUE(within(hard, rules()["arrows"]["hard"].range())) << hard;
     EXPECT_GE(easy, normal);
     EXPECT_GT(normal, hard);
-    EXPECT_EQ(easy == normal, file() == 60) << "easy equals normal only in Level60";
+    bool may_equal = false;
+    for (const Value* f : rules()["arrows"]["easy_equals_normal"].items()) may_equal = may_equal || f->num() == file();
+    EXPECT_EQ(easy == normal, may_equal) << "easy equals normal only where the rules list it";
   }
   if (!catalogue().is_nil()) {
     const auto row = catalogue()["arrows"].items();
@@ -346,8 +348,7 @@ TEST_P(LaterLevelTest, ArrowsHangersBowAndHintsFollowTheKindOfLevel) {
   EXPECT_EQ((*level_.bows[0].raw)["rotation"].num(), rules()["bow_rotation"].num());
   EXPECT_TRUE(within(level_.bows[0].pos.y, rules()["bow_y"].range())) << at(level_.bows[0].pos);
 
-  const size_t hints = (file() == 57 || file() == 58) ? 1 : 0;
-  EXPECT_EQ(level_.hints.size(), hints);
+  EXPECT_EQ(level_.hints.size(), rules()["hints"].at(file()).num(0));
   if (!catalogue().is_nil()) {
     EXPECT_EQ(level_.hints.size(), catalogue()["hints"].num());
   }
@@ -375,6 +376,7 @@ TEST_P(LaterLevelTest, ObjectsInPlayAreThoseOfTheRow) {
 TEST_P(LaterLevelTest, RecordsCarryTheirClassAndTheConstantValues) {
   const Value& speeds = rules()["speeds"];
   std::vector<double> fan_speeds;
+  std::map<std::string, int> turned;
   for (const auto& e : level_.entities) {
     SCOPED_TRACE(e.id + " at " + at(e.pos));
     const Value& r = *e.raw;
@@ -394,10 +396,7 @@ TEST_P(LaterLevelTest, RecordsCarryTheirClassAndTheConstantValues) {
     EXPECT_EQ(xy(r["hotspot"]).x, 0.0);
     EXPECT_EQ(xy(r["hotspot"]).y, 0.0);
     const bool ghost = rules()["arrow_ghosts"].has(e.id);
-    const bool turned_post = file() == 86 && e.id == "HangpostColumn";
-    if (!ghost && !turned_post) {
-      EXPECT_EQ(r["rotation"].num(), 0.0) << "only arrow ghosts are turned";
-    }
+    if (!ghost && r["rotation"].num() != 0.0) ++turned[e.id];
     EXPECT_TRUE(within(r["rotation"].num(), {-180, 180}));
 
     const Value& speed = speeds[e.id];
@@ -416,6 +415,9 @@ TEST_P(LaterLevelTest, RecordsCarryTheirClassAndTheConstantValues) {
       fan_speeds.push_back(r["speed"].num());
     }
   }
+  std::map<std::string, int> may_turn;
+  for (const auto& [id, count] : entry()["turned"].fields) may_turn[id] = static_cast<int>(count.num());
+  EXPECT_EQ(turned, may_turn) << "records other than arrow ghosts that are turned";
   if (fan_speeds.size() == 2) {
     EXPECT_LT(fan_speeds[0] * fan_speeds[1], 0) << "two fans turn opposite ways";
   }
@@ -496,7 +498,7 @@ TEST_P(LaterLevelTest, EveryRecordTakesTheLayerOfItsKindOrItsListedDeparture) {
 
   const bool sorted = std::is_sorted(level_.entities.begin(), level_.entities.end(),
                                      [](const Record& a, const Record& b) { return a.layer < b.layer; });
-  EXPECT_EQ(sorted, file() == 92) << "records are written out of layer order in every file but Level92";
+  EXPECT_EQ(sorted, entry()["in_layer_order"].truthy()) << "records are written out of layer order but where listed";
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -540,9 +542,8 @@ TEST_P(LaterLevelTest, BackdropIsTheFilesCombination) {
       strips_wanted.push_back(id);
       EXPECT_EQ(records[t]->pos.x, xs[t]) << id;
       const double y = records[t]->pos.y;
-      // Level59 lays two of its LongBack tiles at 329.15, as Level11 does.
-      EXPECT_TRUE(std::fabs(y - s->at(2).num()) < kEps || (file() == 59 && t > 0 && std::fabs(y - 329.15) < kEps))
-          << id << " at y " << y;
+      const double want = entry()["strip_ys"][id].at(static_cast<long long>(t) + 1).num(s->at(2).num());
+      EXPECT_NEAR(y, want, kEps) << id;
     }
   }
   EXPECT_EQ(strips_found, strips_wanted);
@@ -560,7 +561,8 @@ TEST_P(LaterLevelTest, BackdropIsTheFilesCombination) {
 TEST_P(LaterLevelTest, SunStandsAlongTheTopUnderABackgroundSky) {
   const auto suns = level_.with_id("Sun");
   ASSERT_LE(suns.size(), 1u);
-  const bool sunless_kind = kind() == "wide_bonus" || kind() == "night_sky" || (kind() == "cloud_bonus" && file() != 77);
+  const bool sunless_kind =
+      kind() == "wide_bonus" || kind() == "night_sky" || (kind() == "cloud_bonus" && entry()["sun"].str() != "own");
   if (sunless_kind) {
     EXPECT_TRUE(suns.empty());
   }
@@ -600,7 +602,8 @@ TEST_P(LaterLevelTest, CloudsAreTheKindsCountAndTheTakenPlacement) {
     if (is_cloud(e.id)) clouds.push_back(&e);
   }
   const Value& count = rules()["clouds"][kind()]["count"];
-  if (file() != 75) {
+  const bool left_open = entry()["clouds"].str() == "left";
+  if (!left_open) {
     EXPECT_TRUE(within(static_cast<double>(clouds.size()), count.range())) << clouds.size();
   }
   if (kind() == "cloud_bonus") {
@@ -644,7 +647,7 @@ TEST_P(LaterLevelTest, CloudsAreTheKindsCountAndTheTakenPlacement) {
   for (const Record* c : clouds) {
     if (matched.count(c)) continue;
     own_found.insert(c->id);
-    if (kind() == "ordinary" && file() != 75) {
+    if (kind() == "ordinary" && !left_open) {
       EXPECT_TRUE(within(c->pos.x, band["x"].range()) && within(c->pos.y, band["y"].range()))
           << c->id << " at " << at(c->pos) << " lies outside the band of the sky";
     }
@@ -690,6 +693,10 @@ TEST_P(LaterLevelTest, SceneryStandsAtTheHeightOfItsId) {
     if (e.id.rfind("tree_", 0) == 0) ++trees;
   }
   EXPECT_LE(trees, rules()["trees_per_level"].num());
+  if (!level_.with_id("BgStones").empty()) {
+    EXPECT_EQ(backdrop_of(file()) ? (*backdrop_of(file()))["strips"].at(1).at(1).str() : "", "Back4")
+        << "background stones only in front of a Back4 strip";
+  }
   if (trees > 0 || !level_.with_id("Herb").empty()) {
     EXPECT_FALSE(level_.with_id("Ground").empty());
   }
@@ -795,7 +802,7 @@ TEST_P(LaterLevelTest, GallowsPiecesJoinAtTheirOffsets) {
     }
     EXPECT_TRUE(on_beam) << "RopeRings at " << at(ring->pos);
   }
-  if (file() != 86) {
+  if (entry()["turned"].is_nil()) {  // the turned posts of Level86 meet under a Screw of their own
     for (const Record* screw : level_.with_id("Screw")) {
       bool joint = false;
       for (const Beam& b : beams) joint = joint || (!b.reach.empty() && at_offset(*screw, *b.beam, hp[b.reach]["screw"]));
@@ -843,8 +850,10 @@ TEST_P(LaterLevelTest, GallowsPiecesJoinAtTheirOffsets) {
 }
 
 TEST_P(LaterLevelTest, EveryHangerHangsFromItsHolder) {
-  if (file() == 75 || file() == 91 || file() == 86) GTEST_SKIP() << "held by structures the holder table leaves open";
   const Value& holders = rules()["holders"];
+  for (const Value* f : holders["open"].items()) {
+    if (f->num() == file()) GTEST_SKIP() << "held by structures the holder table leaves open";
+  }
   const Value& tighter = catalogue()["ring_to_hanger"];
   const std::set<std::string> stones = kind_ids("stones");
   for (const Record& h : level_.hangers) {
@@ -878,24 +887,33 @@ TEST_P(LaterLevelTest, EveryHangerHangsFromItsHolder) {
   }
 }
 
-TEST_P(LaterLevelTest, WideBonusLevelsShareThePlantingAndHangFarFromTheBow) {
-  if (kind() != "wide_bonus") GTEST_SKIP() << "not a wide bonus level";
-  for (const auto& [id, xs] : rules()["wide_planting"].fields) {
-    for (const Value* x : xs.items()) {
-      bool planted = false;
-      for (const Record* p : level_.with_id(id)) planted = planted || std::fabs(p->pos.x - x->num()) < kEps;
-      EXPECT_TRUE(planted) << id << " at x " << x->num();
-    }
-  }
-  ASSERT_EQ(level_.hangers.size(), 1u);
-  const double d = dist(level_.hangers[0].pos, level_.bows[0].pos);
-  EXPECT_TRUE(within(d, rules()["wide_bow_distance"].range())) << d;
-  EXPECT_TRUE(level_.bows[0].pos.x >= 0 && level_.bows[0].pos.x <= 640) << "the bow within the stage";
-}
-
 INSTANTIATE_TEST_SUITE_P(Files, LaterLevelTest, ::testing::ValuesIn(later_files_present()),
                          [](const ::testing::TestParamInfo<int>& param) { return level_name(param.param); });
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(LaterLevelTest);
+
+// The wide bonus levels present share one planting and hang their hanger far from the bow.
+TEST(LaterWideBonusTest, WideLevelsShareThePlantingAndHangFarFromTheBow) {
+  for (int file : later_files_present()) {
+    if (rules()["files"].at(file)["kind"].str() != "wide_bonus") continue;
+    SCOPED_TRACE(level_name(file));
+    std::string error;
+    auto level = load_level(file, error);
+    ASSERT_TRUE(level) << error;
+    for (const auto& [id, xs] : rules()["wide_planting"].fields) {
+      for (const Value* x : xs.items()) {
+        bool planted = false;
+        for (const Record* p : level->with_id(id)) planted = planted || std::fabs(p->pos.x - x->num()) < kEps;
+        EXPECT_TRUE(planted) << id << " at x " << x->num();
+      }
+    }
+    ASSERT_EQ(level->hangers.size(), 1u);
+    ASSERT_EQ(level->bows.size(), 1u);
+    const double d = dist(level->hangers[0].pos, level->bows[0].pos);
+    EXPECT_TRUE(within(d, rules()["wide_bow_distance"].range())) << d;
+    EXPECT_TRUE(level->bows[0].pos.x >= 0 && level->bows[0].pos.x <= 640) << "the bow within the stage";
+  }
+}
+
 
 // ---------------------------------------------------------------------------------------------------
 // The rules data itself: the play positions it gives agree with the shared globals' order of levels.

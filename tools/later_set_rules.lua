@@ -160,6 +160,8 @@ rules.holders = {
 		others = { [82] = { { dx = 25, dy = 38.95 } }, [85] = { { dx = 8.1, dy = 34.6 } } } },
 	brick = { dx = 25.25, dy = 33.25 },            -- Level92, under its own `Brick`
 	bar = { dx = 8.65, dy = 32.7 },                -- Level93, under a `BrickNoRightNoLeft`
+	-- Held by the arms of turned posts (Level86) or by structures left to the author (Level75, Level91).
+	open = { 75, 86, 91 },
 }
 
 ---------------------------------------------------------------------------------------------------
@@ -242,8 +244,12 @@ rules.clouds = {
 }
 rules.ten_cloud_placement = 17     -- the ten clouds of every cloud bonus level stand as in Level17
 
--- Arrows of the files played with arrows.
-rules.arrows = { easy = { 5, 25 }, normal = { 3, 16 }, hard = { 1, 14 } }
+-- Arrows of the files played with arrows: easy is never below normal and normal always above hard; easy
+-- equals normal only in the files listed.
+rules.arrows = { easy = { 5, 25 }, normal = { 3, 16 }, hard = { 1, 14 }, easy_equals_normal = { 60 } }
+
+-- Hint points: none but in the files listed (file = count).
+rules.hints = { [57] = 1, [58] = 1 }
 
 -- The wide bonus levels share one planting on the ground line (x of each record).
 rules.wide_planting = { Herb = { 119.25, 1596.85 }, flower_4 = { 532.75 }, flower_0 = { 1051.3 } }
@@ -271,6 +277,9 @@ rules.grid = 0.05
 --               "moved" (a Sun at another place), "own" or "left"
 -- keeps         records standing where an earlier file has them: { from, ids, within, count } (count:
 --               how many of those ids must match; all of that file's records of those ids when absent)
+-- strip_ys      the y of each tile of a strip where they differ from the backdrop's
+-- turned        ids of records the file turns, with how many ({ id = count }); only arrow ghosts else
+-- in_layer_order  the file writes its records in layer order
 -- overlap       the file's tall post overlaps one piece with its neighbour
 -- loose_beams   beams that no post carries at the offsets of the hangpost table (bare beams, the further
 --               sticks of a crossbar or of a long arm, a beam level with its piece or crossing it lower down)
@@ -327,7 +336,7 @@ files[58] = ordinary(58, {
 })
 files[59] = ordinary(60, {
 	kind = "wide_bonus",
-	layers = { wide_strip = 0, rings = 25 }, overlap = true,
+	layers = { wide_strip = 0, rings = 25 }, overlap = true, strip_ys = { LongBack = { 329, 329.15, 329.15 } },
 	keeps = {
 		{ from = 23, ids = { "BowPoint" }, within = 0.05 },
 		{ from = 11, ids = { "GiantSky", "LongBack", "Ground" }, within = 0.05 },
@@ -477,7 +486,7 @@ files[91] = ordinary(91, {
 	clouds = { from = 48, near = { Cloud0 = 8.05 } }, sun = "none",
 })
 files[92] = ordinary(92, {
-	kind = "night_sky", bricks = { 8, 10, 12, 14, 16 },
+	kind = "night_sky", bricks = { 8, 10, 12, 14, 16 }, in_layer_order = true,
 	clouds = { from = 48, except = { "Cloud0" } }, sun = "none",
 	keeps = { { from = 49, ids = { "Cloud0" }, within = 0.05 } },
 })
