@@ -391,19 +391,34 @@ files[66] = ordinary(65, {
 		arrows = { 12, 8, 2 }, hanger_layers = { 6 }, hints = 0,
 		objects = { ArrowGhost1 = 7, PointsGhost500 = 1 } },
 })
+-- Block 67 to 72 hangs every ring-held hanger within these offsets of its ring.
+local RINGS_67_TO_72 = { dx = { 7.2, 7.85 }, dy = { 9.6, 11.8 } }
+
 files[67] = ordinary(67, {
-	bases = { [22] = 1 }, bricks = { 10, 24, 25, 26, 27, 28, 29, 30, 31 }, layers = { Cloud8 = 34, Cloud9 = 33 },
+	bases = { [22] = 1 }, bricks = { 10, 24, 25, 26, 28, 29, 30, 31 }, layers = { Cloud8 = 34, Cloud9 = 33 },
 	clouds = { from = 22 }, sun = "none",
-	keeps = { { from = 70, ids = { "HangpostColumn", "HangpostStick", "HangpostObliquely",
-		"InvertedHangpostObliquely", "HangerPoint" }, within = 0.05, count = 4 } },
+	-- The lower gallows and its hanger stand where Level70's lowest stand, its brace and beam a little lower.
+	keeps = { { from = 70, ids = { "HangpostColumn", "Screw", "RopeRings", "HangerPoint" }, within = 0.05, count = 4 },
+		{ from = 70, ids = { "HangpostStick", "InvertedHangpostObliquely" }, within = 1, count = 2 } },
+	catalogue = { ring_to_hanger = RINGS_67_TO_72,
+		arrows = { 14, 9, 6 }, hanger_layers = { 4, 16 }, hints = 0,
+		objects = { TeleportGhost = 3, ArrowGhost3 = 1, PointsGhost300 = 1 } },
 })
 files[68] = ordinary(68, {
 	layers = { trees = 28, ground = 35, Herb = 37, Cloud8 = 22, Cloud9 = 26 },
 	clouds = { from = 24 }, sun = "as there",
+	keeps = { { from = 24, ids = { "Sun" }, within = 0.05 } },
+	catalogue = { ring_to_hanger = RINGS_67_TO_72,
+		arrows = { 11, 9, 4 }, hanger_layers = { 7, 9, 11 }, hints = 0,
+		objects = { InvertedCowHere = 1, PointsGhost1000 = 1 } },
 })
 files[69] = ordinary(69, {
-	layers = { stones = 20, Cloud9 = 39 }, overlap = true, braceless = 1,
+	layers = { stones = 20, Cloud9 = 39 }, overlap = true, braceless = 1, loose_beams = 3,
 	clouds = { from = 25 }, sun = "none",
+	keeps = { { from = 61, ids = { "RopeRings", "HangerPoint" }, within = 0.05 } },
+	catalogue = { ring_to_hanger = RINGS_67_TO_72,
+		arrows = { 9, 5, 2 }, hanger_layers = { 3, 4, 14 }, hints = 0,
+		objects = { VultureHere = 1, TeleportGhost = 1, ArrowGhost4 = 1 } },
 })
 files[70] = ordinary(70, {
 	layers = { Box = 32, flower_4 = 26 },
@@ -411,37 +426,66 @@ files[70] = ordinary(70, {
 	keeps = { { from = 26, ids = { "HangerPoint" }, within = 0.05, count = 3 },
 		{ from = 26, ids = { "HangpostColumn", "HangpostStick", "HangpostObliquely", "InvertedHangpostObliquely" },
 			within = 0.05, count = 3 } },
+	catalogue = { ring_to_hanger = RINGS_67_TO_72,
+		arrows = { 18, 15, 6 }, hanger_layers = { 4, 17, 20 }, hints = 0, objects = { Box = 9 } },
 })
 files[71] = ordinary(72, {
 	kind = "wide_bonus",
 	layers = { ground = 37 }, overlap = true,
-	keeps = { { from = 47, ids = { "HangpostColumn", "HangpostStick", "InvertedHangpostObliquely",
-		"HangpostObliquely", "Screw", "RopeRings", "HangerPoint", "ComposedStone2", "BowPoint" }, within = 1 } },
+	keeps = { { from = 47, ids = { "GiantSky", "LongBack", "Ground", "HangpostStick", "Screw", "RopeRings",
+		"HangerPoint", "BowPoint" }, within = 0.05 },
+		{ from = 47, ids = { "HangpostColumn", "HangpostObliquely", "ComposedStone2" }, within = 1 } },
+	catalogue = { ring_to_hanger = RINGS_67_TO_72,
+		arrows = { 0, 0, 0 }, hanger_layers = { 2 }, hints = 0, objects = {} },
 })
-files[72] = ordinary(71, { clouds = { from = 27 }, sun = "none" })
+files[72] = ordinary(71, {
+	clouds = { from = 27 }, sun = "none",
+	catalogue = { ring_to_hanger = RINGS_67_TO_72,
+		arrows = { 12, 9, 4 }, hanger_layers = { 3, 14, 20 }, hints = 0,
+		objects = { VultureHere = 1, AmmoGhost5 = 1, PointsGhost500 = 2, TeleportGhost = 1, ArrowGhost1 = 3 } },
+})
+-- Block 73 to 78 hangs every ring-held hanger within these offsets of its ring.
+local RINGS_73_TO_78 = { dx = { 7.4, 7.6 }, dy = { 9.8, 11.1 } }
+
 files[73] = ordinary(73, {
 	layers = { trees = 2, flower_0 = 26 }, ground_y = 442.2,
 	clouds = { from = 28 }, sun = "as there",
+	catalogue = { ring_to_hanger = RINGS_73_TO_78,
+		arrows = { 12, 9, 5 }, hanger_layers = { 11, 32 }, hints = 0,
+		objects = { Box = 12, TNTBarrel = 2, TeleportGhost = 1, ArrowGhost1 = 2 } },
 })
 files[74] = ordinary(74, {
 	bricks = { 4, 5 }, layers = { Cloud8 = 22 },
 	clouds = { from = 30, except = { "Cloud1" } }, sun = "moved",
+	catalogue = { ring_to_hanger = RINGS_73_TO_78,
+		arrows = { 11, 8, 6 }, hanger_layers = { 3, 7, 9, 11, 13, 15 }, hints = 0,
+		objects = { PointsGhost500 = 2 } },
 })
 files[75] = ordinary(75, {
 	layers = { ComposedStone2 = { [20] = 1, [31] = 1 } },
 	clouds = "left", sun = "left",
+	catalogue = { ring_to_hanger = RINGS_73_TO_78,
+		arrows = { 13, 8, 4 }, hanger_layers = { 5 }, hints = 0, objects = { TeleportGhost = 3 } },
 })
 files[76] = ordinary(76, {
-	layers = { trees = 20 }, overlap = true,
+	-- The six bare beams along the top, and the lower arm, which crosses the post lower down a piece.
+	layers = { trees = 20 }, overlap = true, loose_beams = 7,
 	clouds = { from = 32, own = { "Cloud1" } }, sun = "none",
+	catalogue = { ring_to_hanger = RINGS_73_TO_78,
+		arrows = { 15, 10, 4 }, hanger_layers = { 7, 10, 11, 12, 13 }, hints = 0, objects = { TeleportGhost = 1 } },
 })
 files[77] = ordinary(78, {
 	kind = "cloud_bonus", layers = { Cloud8 = 9, Cloud9 = 10 },
 	clouds = { from = 17 }, sun = "own",
+	catalogue = { ring_to_hanger = RINGS_73_TO_78,
+		arrows = { 0, 0, 0 }, hanger_layers = {}, hints = 0, objects = {} },
 })
 files[78] = ordinary(77, {
 	bases = { [12] = 1, [24] = 1 }, bricks = { 16, 18, 19 },
 	clouds = { from = 33 }, sun = "moved",
+	catalogue = { ring_to_hanger = RINGS_73_TO_78,
+		arrows = { 20, 9, 4 }, hanger_layers = { 4, 23, 38 }, hints = 0,
+		objects = { Box = 6, TNTBarrel = 1, PointsGhost500 = 1, ArrowGhost1 = 1 } },
 })
 files[79] = ordinary(79, { ground_y = 442.2, clouds = { from = 34 }, sun = "moved" })
 files[80] = ordinary(80, { layers = { trees = 15 }, clouds = { from = 0 }, sun = "as there" })
@@ -465,22 +509,46 @@ files[84] = ordinary(83, {
 	layers = { trees = 23, flower_0 = 26, flower_4 = 26, Cloud8 = 40, Cloud9 = 39 }, overlap = true,
 	clouds = "own", sun = "own",
 })
-files[85] = ordinary(85, { layers = { rings = 25 }, clouds = "own", sun = "own" })
+-- Block 85 to 90 hangs every ring-held hanger within these offsets of its ring.
+local RINGS_85_TO_90 = { dx = { 7.5, 7.7 }, dy = { 10.0, 10.6 } }
+
+files[85] = ordinary(85, {
+	layers = { rings = 25 }, clouds = "own", sun = "own",
+	catalogue = { ring_to_hanger = RINGS_85_TO_90,
+		arrows = { 7, 5, 2 }, hanger_layers = { 7, 8 }, hints = 0,
+		objects = { ArrowGhost1 = 3, PointsGhost1000 = 1, MillFan = 2 } },
+})
 files[86] = ordinary(86, {
 	turned = { HangpostColumn = 4 },
 	layers = { points = 30, stones = { [20] = 8, [31] = 6 } },
-	clouds = { from = 42, near = { Cloud1 = 3.05 } }, sun = "as there",
+	-- Cloud1 lies 3 px further right and 1.5 px lower than in Level42.
+	clouds = { from = 42, near = { Cloud1 = 3.4 } }, sun = "as there",
+	catalogue = { arrows = { 10, 8, 6 }, hanger_layers = { 14, 16, 17, 18 }, hints = 0,
+		objects = { PointsGhost1000 = 2 } },
 })
-files[87] = ordinary(87, { clouds = { from = 44 }, sun = "none" })
+files[87] = ordinary(87, {
+	clouds = { from = 44 }, sun = "none",
+	catalogue = { arrows = { 17, 12, 9 }, hanger_layers = { 2, 3, 4, 5, 6, 7 }, hints = 0,
+		objects = { VultureHere = 2, InvertedVultureHere = 1, TeleportGhost = 1, PointsGhost500 = 2 } },
+})
 files[88] = ordinary(88, {
 	layers = { Cloud8 = 26, Cloud9 = 25 }, overlap = true,
 	clouds = { from = 45, within = 1 }, sun = "none",
+	catalogue = { ring_to_hanger = RINGS_85_TO_90,
+		arrows = { 9, 7, 2 }, hanger_layers = { 6, 9, 14, 20 }, hints = 0,
+		objects = { VultureHere = 1, AmmoGhost3 = 1 } },
 })
 files[89] = ordinary(90, {
 	kind = "cloud_bonus", layers = { Cloud8 = 9, Cloud9 = 10 },
 	clouds = { from = 17 }, sun = "none",
+	catalogue = { arrows = { 0, 0, 0 }, hanger_layers = {}, hints = 0, objects = {} },
 })
-files[90] = ordinary(89, { clouds = { from = 46 }, sun = "moved" })
+files[90] = ordinary(89, {
+	clouds = { from = 46 }, sun = "moved",
+	catalogue = { arrows = { 6, 4, 1 }, hanger_layers = { 3 }, hints = 0,
+		objects = { InvertedVultureHere = 1, ArrowGhost1 = 6, PointsGhost300 = 2, PointsGhost500 = 3,
+			PointsGhost1000 = 2 } },
+})
 files[91] = ordinary(91, {
 	kind = "night_sky", layers = { Cloud8 = 7 },
 	clouds = { from = 48, near = { Cloud0 = 8.05 } }, sun = "none",
