@@ -331,7 +331,7 @@ local function level68()
 	append(entities, row)
 	append(entities, middle)
 	append(entities, lowest)
-	append(entities, column_on_ground({ "Stone1", "Stone3", "Stone2", "Stone0", "Stone0" }, 385.0, STONE_STEP,
+	append(entities, column_on_ground({ "Stone1", "Stone3", "Stone2", "Stone0", "Stone0" }, 345.0, STONE_STEP,
 		STONE_STEP))
 	append(entities, place({
 		{ "InvertedCowHere", 20.0, px(GROUND_LINE - 121.0) },
