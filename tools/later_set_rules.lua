@@ -468,8 +468,8 @@ files[75] = ordinary(75, {
 		arrows = { 13, 8, 4 }, hanger_layers = { 5 }, hints = 0, objects = { TeleportGhost = 3 } },
 })
 files[76] = ordinary(76, {
-	-- The six bare beams along the top, and the lower arm, which crosses the post lower down a piece.
-	layers = { trees = 20 }, overlap = true, loose_beams = 7,
+	-- The six bare beams along the top.
+	layers = { trees = 20 }, overlap = true, loose_beams = 6,
 	clouds = { from = 32, own = { "Cloud1" } }, sun = "none",
 	catalogue = { ring_to_hanger = RINGS_73_TO_78,
 		arrows = { 15, 10, 4 }, hanger_layers = { 7, 10, 11, 12, 13 }, hints = 0, objects = { TeleportGhost = 1 } },
