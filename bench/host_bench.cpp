@@ -8,6 +8,8 @@
 #include <string>
 
 #include "host/runtime/check.h"
+#include "host/game/compose.h"
+#include "host/game/game.h"
 #include "host/runtime/host.h"
 
 namespace {
@@ -28,7 +30,8 @@ BENCHMARK(BM_BareDofile)->Unit(benchmark::kMicrosecond);
 void BM_FadeToScreen(benchmark::State& state) {
   bowline::runtime::HostOptions options;
   options.root = kBenchRoot;
-  bowline::runtime::Host host(options);
+  auto host_made = bowline::game::make_host(options);
+  bowline::runtime::Host& host = *host_made;
   for (auto _ : state) {
     if (!host.fade("scripts/screen_big", "g_big_screen")) state.SkipWithError("fade failed");
   }
@@ -38,7 +41,8 @@ BENCHMARK(BM_FadeToScreen)->Unit(benchmark::kMicrosecond);
 void BM_ReadTree(benchmark::State& state) {
   bowline::runtime::HostOptions options;
   options.root = kBenchRoot;
-  bowline::runtime::Host host(options);
+  auto host_made = bowline::game::make_host(options);
+  bowline::runtime::Host& host = *host_made;
   host.fade("scripts/screen_big", "g_big_screen");
   lua_State* L = host.L();
   for (auto _ : state) {
@@ -66,7 +70,8 @@ void BM_FadeToGameScreen(benchmark::State& state) {
   state.SetLabel(table);
   bowline::runtime::HostOptions options;
   options.root = kGameRoot;
-  bowline::runtime::Host host(options);
+  auto host_made = bowline::game::make_host(options);
+  bowline::runtime::Host& host = *host_made;
   for (auto _ : state) {
     if (!host.fade(path, table)) state.SkipWithError("fade failed");
   }
@@ -77,7 +82,7 @@ void BM_CheckGame(benchmark::State& state) {
   bowline::runtime::HostOptions options;
   options.root = kGameRoot;
   for (auto _ : state) {
-    if (!bowline::runtime::check_game(options).empty()) state.SkipWithError("the game has problems");
+    if (!bowline::game::check_game(options).empty()) state.SkipWithError("the game has problems");
   }
 }
 BENCHMARK(BM_CheckGame)->Unit(benchmark::kMillisecond);

@@ -24,6 +24,8 @@
 #include "host/game/game.h"
 #include "host/game/scene.h"
 #include "host/lua/lua_state.h"
+#include "host/game/compose.h"
+#include "host/game/game.h"
 #include "host/runtime/host.h"
 
 namespace {
@@ -55,14 +57,15 @@ bowline::runtime::HostOptions level_host_options() {
 
 // A host with the fixture level on show.
 std::unique_ptr<bowline::runtime::Host> host_in_level() {
-  auto host = std::make_unique<bowline::runtime::Host>(level_host_options());
+  auto host = bowline::game::make_host(level_host_options());
   host->fade("levels/Level07", "Level07");
   return host;
 }
 
 // A whole entry again, as a replay from the level choice makes it: the level file was accepted before.
 void BM_EnterLevel(benchmark::State& state) {
-  bowline::runtime::Host host(level_host_options());
+  auto host_made = bowline::game::make_host(level_host_options());
+  bowline::runtime::Host& host = *host_made;
   if (!host.fade("levels/Level07", "Level07")) state.SkipWithError("the first entry failed");
   for (auto _ : state) {
     if (!host.fade("levels/Level07", "Level07")) {
@@ -110,7 +113,7 @@ void BM_EnterEachLevelFirstTime(benchmark::State& state) {
   for (auto _ : state) {
     if (next == names.size()) {
       state.PauseTiming();
-      host = std::make_unique<bowline::runtime::Host>(options);
+      host = bowline::game::make_host(options);
       host->fade("levels/Level00", "Level00");  // the location screen and the templates in place
       next = 1;
       state.ResumeTiming();
@@ -188,7 +191,7 @@ void BM_EnterLevelCopiesFirstTime(benchmark::State& state) {
   for (auto _ : state) {
     if (next == names.size()) {
       state.PauseTiming();
-      host = std::make_unique<bowline::runtime::Host>(options);
+      host = bowline::game::make_host(options);
       // The run is under way: the location screen and the templates are in place, the heap has grown.
       for (const auto& name : names) host->run_script("levels/" + name);
       host->fade("levels/" + names[0], names[0]);
@@ -257,8 +260,8 @@ void BM_ValidateLevel(benchmark::State& state) {
   auto host_ptr = host_in_level();
   bowline::runtime::Host& host = *host_ptr;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(host.game().check_text("levels/Level07", "Level07"));
-    benchmark::DoNotOptimize(host.game().validate("levels/Level07", "Level07"));
+    benchmark::DoNotOptimize(bowline::game::game_of(host).check_text("levels/Level07", "Level07"));
+    benchmark::DoNotOptimize(bowline::game::game_of(host).validate("levels/Level07", "Level07"));
   }
 }
 BENCHMARK(BM_ValidateLevel)->Unit(benchmark::kMicrosecond);

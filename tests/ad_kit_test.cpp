@@ -33,7 +33,7 @@ class AdKitTest : public HostFixture {
     lua("current_level = " + std::to_string(position));
   }
   AdKit& kit() { return host().ads(); }
-  bowline::game::Game& game() { return host().game(); }
+  bowline::game::Game& game() { return level(); }
   bool sdk_window_opened() {
     lua("answer = host.is_sdk_window_opened()");
     return global("answer") == "true";
@@ -86,7 +86,7 @@ TEST_F(AdKitTest, RewardedVideoGrantsArrowsOnlyWhenWatched) {
 
   ASSERT_TRUE(tap(kAddArrows));
   ASSERT_TRUE(kit().watch_video());
-  EXPECT_EQ(game().arrows(), dealt + bowline::game::kVideoArrows);
+  EXPECT_EQ(game().arrows(), dealt + bowline::runtime::kVideoArrows);
   EXPECT_FALSE(open(kStatus));
   EXPECT_TRUE(shown("button_pause"));
   EXPECT_EQ(state(kNext), kUp);

@@ -44,7 +44,7 @@ class GameTest : public HostFixture {
     ASSERT_TRUE(fade("levels/Level" + digits, "Level" + digits)) << log_text();
   }
 
-  bowline::game::Game& game() { return host().game(); }
+  bowline::game::Game& game() { return level(); }
   const Scene& scene() {
     static const Scene none;
     const Scene* s = game().scene();
@@ -112,7 +112,7 @@ TEST_F(GameTest, LoseSetsTheReasonAndOfferBeforeTheDialog) {
   // show_lost_dialog read both: the offer is up.
   EXPECT_EQ(state("button_dialog_level_status_add_arrows"), 0);
   EXPECT_EQ(state("button_dialog_level_status_next_level"), 4);
-  EXPECT_TRUE(host().paused());
+  EXPECT_TRUE(paused());
   EXPECT_EQ(game().state(), LevelState::Ended);
   EXPECT_EQ(store().get_stars_taken(5), 0);  // a loss stores nothing
 
@@ -153,13 +153,13 @@ TEST_F(GameTest, PauseInTrayInEachState) {
   // Paused: stays paused, the dialog open.
   ASSERT_TRUE(game().pause_in_tray());
   EXPECT_TRUE(open("dialog_pause"));
-  EXPECT_TRUE(host().paused());
+  EXPECT_TRUE(paused());
   // Ended after a win: nothing changes, the level runs on behind the dialog.
   ASSERT_TRUE(tap("button_dialog_pause_close"));
   ASSERT_TRUE(game().win(10, 1));
   ASSERT_TRUE(game().pause_in_tray());
   EXPECT_FALSE(open("dialog_pause"));
-  EXPECT_FALSE(host().paused());
+  EXPECT_FALSE(paused());
   EXPECT_EQ(game().state(), LevelState::Ended);
   // Ended after a loss: still the status dialog alone.
   start_game();
@@ -194,11 +194,11 @@ TEST_F(GameTest, RestartStartsTheLevelAgainAsEntered) {
   EXPECT_TRUE(open("dialog_tutorial"));
   ASSERT_TRUE(game().toggle_comics(true));
   ASSERT_TRUE(game().lose(1, 1));
-  EXPECT_TRUE(host().paused());
+  EXPECT_TRUE(paused());
   const Scene* before = game().scene();
   ASSERT_TRUE(tap("button_dialog_level_status_replay"));
   EXPECT_EQ(game().state(), LevelState::Running);
-  EXPECT_FALSE(host().paused());
+  EXPECT_FALSE(paused());
   EXPECT_EQ(game().scene(), before);  // the same table, the same scene
   for (const char* id : {"dialog_pause", "dialog_level_status", "dialod_comics_frame", "dialod_achieve_panel",
                          "dialod_commente_panel"}) {
@@ -412,7 +412,7 @@ TEST_F(GameTest, BrokenLevelFilesAreRefusedWithTheirLine) {
     EXPECT_EQ(screen(), "Level01");
     EXPECT_EQ(scene().table, "Level01");
     std::string found;
-    for (size_t i = before; i < host().problems().size(); ++i) found += host().problems()[i] + "\n";
+    for (size_t i = before; i < host().problems().size(); ++i) found += host().problems()[i].str() + "\n";
     // A format fault leads the line; a syntax error comes as Lua reports it, with the same place.
     EXPECT_NE(found.find(c.where), std::string::npos) << found;
     EXPECT_NE(found.find(c.what), std::string::npos) << found;
@@ -420,7 +420,7 @@ TEST_F(GameTest, BrokenLevelFilesAreRefusedWithTheirLine) {
   // A refused file has run none of its code.
   lua("current_level = 2");
   EXPECT_FALSE(fade("levels/Level81", "Level81"));
-  EXPECT_NE(host().problems().back().find("levels/Level81.lua:"), std::string::npos) << host().problems().back();
+  EXPECT_EQ(host().problems().back().file, "levels/Level81.lua") << host().problems().back().str();
   EXPECT_EQ(global("current_level"), "2");
   EXPECT_EQ(global("Level81"), "nil");
   // The level on show still plays.

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "host/game/compose.h"
+#include "host/game/game.h"
 #include "host/runtime/host.h"
 
 namespace bowline::test {
@@ -43,13 +45,17 @@ class HostFixture : public ::testing::Test {
     options.save_path = o.save_path;
     options.buttons_needed = {o.buttons_needed.begin(), o.buttons_needed.end()};
     options.language = o.language;
-    host_ = std::make_unique<runtime::Host>(options);
+    host_ = game::make_host(options);
   }
 
   runtime::Host& host() {
     if (!host_) start();
     return *host_;
   }
+
+  // The level stand-in.
+  game::Game& level() { return game::game_of(host()); }
+  bool paused() { return level().paused(); }
 
   bool fade(const std::string& path, const std::string& table) { return host().fade(path, table); }
   bool tap(const std::string& id) { return host().tap(id); }

@@ -382,15 +382,15 @@ std::vector<const Entity*> level_beams(const Level& level) {
 class LevelFilesTest : public HostFixture {
  protected:
   // The level `table` of file `name` is the screen and the running scene, dealt at `difficulty`.
-  void expect_playing(const std::string& name, const Level& table, bowline::game::Difficulty difficulty) {
+  void expect_playing(const std::string& name, const Level& table, bowline::store::Difficulty difficulty) {
     EXPECT_EQ(screen(), name);
     EXPECT_TRUE(exists("button_pause")) << "the location screen's HUD";
-    auto& game = host().game();
+    auto& game = level();
     ASSERT_NE(game.scene(), nullptr);
     EXPECT_EQ(game.state(), bowline::game::LevelState::Running);
     EXPECT_EQ(game.difficulty(), difficulty);
     const int dealt[] = {table.easy, table.normal, table.hard};
-    EXPECT_EQ(game.arrows(), dealt[static_cast<int>(difficulty)]);
+    EXPECT_EQ(game.arrows(), dealt[static_cast<int>(difficulty) - 1]);
     EXPECT_EQ(game.scene()->hangers.size(), table.hangers.size());
     EXPECT_EQ(game.scene()->hints.size(), table.hints.size());
     EXPECT_EQ(game.scene()->entities.size(), table.entities.size());
@@ -398,10 +398,10 @@ class LevelFilesTest : public HostFixture {
 };
 
 // The three difficulties by the button that chooses each, in the order of `num_of_arrows`.
-const std::pair<const char*, bowline::game::Difficulty> kDifficulties[] = {
-    {"button_easy", bowline::game::Difficulty::Easy},
-    {"button_normal", bowline::game::Difficulty::Normal},
-    {"button_hard", bowline::game::Difficulty::Hard},
+const std::pair<const char*, bowline::store::Difficulty> kDifficulties[] = {
+    {"button_easy", bowline::store::Difficulty::Easy},
+    {"button_normal", bowline::store::Difficulty::Normal},
+    {"button_hard", bowline::store::Difficulty::Hard},
 };
 
 TEST_F(LevelFilesTest, EveryLevelFileEntersDealsEachDifficultyAndRestarts) {
@@ -428,7 +428,7 @@ TEST_F(LevelFilesTest, EveryLevelFileEntersDealsEachDifficultyAndRestarts) {
       }
       expect_playing(name, *table, difficulty);
     }
-    EXPECT_EQ(host().problems(), std::vector<std::string>{}) << log_text();
+    EXPECT_TRUE(host().problems().empty()) << log_text();
   }
 }
 
@@ -1059,7 +1059,7 @@ TEST(SetAHangerLayerTest, HangerLayersAreTheirOwnWhereTheFilesSaySo) {
 // File 00's fourth hint point repeats its first; the scene keeps both, in their order.
 TEST_F(LevelFilesTest, TheFirstLevelKeepsItsRepeatedHintPoint) {
   ASSERT_TRUE(fade("levels/Level00", "Level00")) << log_text();
-  const auto* scene = host().game().scene();
+  const auto* scene = level().scene();
   ASSERT_NE(scene, nullptr);
   ASSERT_EQ(scene->hints.size(), 4u);
   EXPECT_DOUBLE_EQ(scene->hints[3].x, scene->hints[0].x);
@@ -1097,7 +1097,7 @@ TEST_F(LevelFilesTest, TheLevelChoiceStartsTheFileOfEachOfTheFirst48Positions) {
       ASSERT_TRUE(tap("Level" + two_digits(position - 1))) << "the button of position " << position;
       EXPECT_EQ(global("current_level"), std::to_string(position));
       expect_playing("Level" + two_digits(number), *table, difficulty);
-      EXPECT_EQ(host().problems(), std::vector<std::string>{}) << log_text();
+      EXPECT_TRUE(host().problems().empty()) << log_text();
       ++started;
     }
   }

@@ -137,7 +137,7 @@ class LocationTest : public HostFixture {
     }
     expect_all_shown(kGameControls, true);
     EXPECT_TRUE(shown("image_time_level"));
-    EXPECT_FALSE(host().paused());
+    EXPECT_FALSE(paused());
   }
 
   void lose(int reason, int offer) {
@@ -311,7 +311,7 @@ TEST_F(LocationTest, PauseButtonPausesAndCloseButtonResumes) {
   EXPECT_FALSE(open("dialod_comics_frame"));
   expect_all_shown(kGameControls, false);
   EXPECT_TRUE(shown("image_time_level"));
-  EXPECT_TRUE(host().paused());
+  EXPECT_TRUE(paused());
   expect_in_order({"fire_event(\"dialog_pause_open\", \"\")", "fire_event(\"dialog_comics_frame_close\", \"\")",
                    "control_set_visible(\"button_restart\", false)", "set_paused(true)", "refresh_screen()"});
   EXPECT_FALSE(tap("button_restart"));  // hidden under the dialog
@@ -333,7 +333,7 @@ TEST_F(LocationTest, SoundPairPassesThePressedIdAndRefreshes) {
     lua(std::string("button_dialog_pause_sound_pressed('") + id + "', true)");
     expect_in_order({service(std::string("set_sound_on(") + id + ")"), "refresh_screen()"});
     EXPECT_TRUE(open("dialog_pause"));
-    EXPECT_TRUE(host().paused());
+    EXPECT_TRUE(paused());
   }
 }
 
@@ -373,10 +373,10 @@ TEST_F(LocationTest, BackAndMenuKeysPauseResumeAndLeaveAnEndedLevel) {
     fire("dialod_commente_panel_open");
     key();
     EXPECT_TRUE(open("dialog_pause"));
-    EXPECT_TRUE(host().paused());
+    EXPECT_TRUE(paused());
     key();
     EXPECT_FALSE(open("dialog_pause"));
-    EXPECT_FALSE(host().paused());
+    EXPECT_FALSE(paused());
     EXPECT_FALSE(any_fade());
     EXPECT_TRUE(sounds().empty());  // imitated taps make no sound
 
@@ -391,10 +391,10 @@ TEST_F(LocationTest, PauseInTrayPausesOnlyARunningOrPausedLevel) {
   enter();
   lua("pause_in_tray()");
   EXPECT_TRUE(open("dialog_pause"));
-  EXPECT_TRUE(host().paused());
+  EXPECT_TRUE(paused());
   lua("pause_in_tray()");
   EXPECT_TRUE(open("dialog_pause"));
-  EXPECT_TRUE(host().paused());
+  EXPECT_TRUE(paused());
 
   enter();
   lua("show_win_dialog()");
@@ -402,7 +402,7 @@ TEST_F(LocationTest, PauseInTrayPausesOnlyARunningOrPausedLevel) {
   lua("pause_in_tray()");
   EXPECT_EQ(journal(), std::vector<std::string>{"control_get_visible(\"dialog_level_status\")"});
   EXPECT_FALSE(open("dialog_pause"));
-  EXPECT_FALSE(host().paused());
+  EXPECT_FALSE(paused());
 }
 
 TEST_F(LocationTest, WinOpensTheStatusDialogAndCountsTheLevel) {
@@ -420,7 +420,7 @@ TEST_F(LocationTest, WinOpensTheStatusDialogAndCountsTheLevel) {
   EXPECT_FALSE(open("dialod_comics_frame"));
   expect_all_shown(kGameControls, false);
   EXPECT_TRUE(shown("image_time_level"));
-  EXPECT_FALSE(host().paused());
+  EXPECT_FALSE(paused());
   EXPECT_EQ(state(kNext), kUp);
   EXPECT_TRUE(shown(kNext));
   EXPECT_FALSE(shown(kAddArrows));
@@ -442,7 +442,7 @@ TEST_F(LocationTest, LossShowsTheOfferOnlyForReasonOneWithArrowsOnOffer) {
                      "button_set_state(\"" + std::string(kNext) + "\", " + std::to_string(c.offered ? kInvisible : kDisable) + ")",
                      "set_paused(true)"});
     EXPECT_TRUE(open("dialog_level_status"));
-    EXPECT_TRUE(host().paused());
+    EXPECT_TRUE(paused());
     expect_all_shown(kGameControls, false);
     expect_stars(false);
     EXPECT_EQ(state(kNext), c.offered ? kInvisible : kDisable);
@@ -487,7 +487,7 @@ TEST_F(LocationTest, ExtraArrowsAskTheVideoUnlessTheAdKitIsOpenThenReturnToGame)
   EXPECT_EQ(state(kAddArrows), kInvisible);
   EXPECT_FALSE(control(kAddArrows).visible);
   EXPECT_FALSE(journal_has("set_paused(false)"));
-  EXPECT_TRUE(host().paused());  // until the host lets it run
+  EXPECT_TRUE(paused());  // until the host lets it run
   expect_in_order({"fire_event(\"dialog_comics_frame_close\", \"\")", "control_set_visible(\"three_start_3\", true)",
                    "fire_event(\"dialog_level_status_close\", \"\")",
                    "button_set_state(\"button_dialog_level_status_next_level\", 0)"});

@@ -181,6 +181,20 @@ TEST_F(RenderTest, ScreenAfterACommandScriptShowsTheDialogItOpened) {
                 kScreenOx, kScreenOy);
 }
 
+// --script speaks the whole language of `bowline play`: the ad kit's and the level's commands too.
+TEST_F(RenderTest, ACommandScriptKnowsEveryCommandOfPlay) {
+  render::RenderRequest request;
+  request.script_file = script("ad\nshow\n");
+  Result r = run(kScreen, request);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.err.find("ad window: none"), std::string::npos) << r.err;
+  request.script_file = script("win\n");
+  r = run(kScreen, request);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("! win: no level is on show"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find("unknown command"), std::string::npos) << r.err;
+}
+
 TEST_F(RenderTest, MainMenuWithItsOptionsPanelOpen) {
   render::RenderRequest request;
   request.script_file = kRenderFixtures + "/main_menu_options.txt";
@@ -227,11 +241,19 @@ TEST_F(RenderTest, ScaleMultipliesThePixelsAndKeepsEdgesOnThem) {
                 2 * kScreenOx, 2 * kScreenOy);
 }
 
+// LevelRender is no level of the game (its name is no level number), so the game refuses it: it is drawn
+// from its data, which reads in full, with the game's one problem as a warning and a failing exit.
+const std::string kLevelRenderRefused =
+    "levels/LevelRender.lua:1: warning: a level file is levels/Level followed by two digits\n"
+    "bowline render: the game refuses levels/LevelRender; the picture shows what its file holds as far as it can "
+    "be read\n";
+
 TEST_F(RenderTest, TheSameInputGivesTheSameBytes) {
-  for (const std::string& target : {kScreen, std::string("levels/LevelRender")}) {
+  for (const std::string& target : {kScreen, std::string("levels/LevelRender"), std::string("levels/Level07")}) {
     Result a = run(target), b = run(target);
-    ASSERT_EQ(a.status, 0) << a.err;
-    ASSERT_EQ(b.status, 0) << b.err;
+    const int status = target == "levels/LevelRender" ? 1 : 0;
+    ASSERT_EQ(a.status, status) << a.err;
+    ASSERT_EQ(b.status, status) << b.err;
     EXPECT_EQ(bytes_of(a.png), bytes_of(b.png)) << target;
   }
 }
@@ -245,8 +267,8 @@ constexpr int kOx = 224, kOy = 24;
 
 TEST_F(RenderTest, SceneKeepsEveryRecordInViewWithTheStageAndTheGroundLine) {
   Result r = run("levels/LevelRender");
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, "");
+  ASSERT_EQ(r.status, 1) << r.err;
+  EXPECT_EQ(r.err, kLevelRenderRefused);
   Picture p(r.png);
   ASSERT_TRUE(p.ok());
   EXPECT_EQ(p.width(), 2283);
@@ -294,8 +316,8 @@ TEST_F(RenderTest, SceneKeepsEveryRecordInViewWithTheStageAndTheGroundLine) {
 
 TEST_F(RenderTest, SceneDrawsByLayerWhateverTheListOrder) {
   Result listed = run("levels/LevelRender"), sorted = run("levels/LevelRenderSorted");
-  ASSERT_EQ(listed.status, 0) << listed.err;
-  ASSERT_EQ(sorted.status, 0) << sorted.err;
+  ASSERT_EQ(listed.status, 1) << listed.err;
+  ASSERT_EQ(sorted.status, 1) << sorted.err;
   EXPECT_EQ(bytes_of(listed.png), bytes_of(sorted.png));
 }
 
@@ -306,6 +328,38 @@ TEST_F(RenderTest, EveryPictureOfTheGamesLevelsHasASize) {
     Result r = run(level);
     EXPECT_EQ(r.status, 0) << level << ": " << r.err;
     EXPECT_EQ(r.err, "") << level;
+  }
+}
+
+// A level the game refuses is drawn only as far as its problems allow: a data file's table is read as far
+// as it goes, a file that holds more than data is not run and none of it is drawn. Its problems come as
+// file:line: warnings and the exit fails.
+TEST_F(RenderTest, ALevelTheGameRefusesIsDrawnAsFarAsItsProblemsAllow) {
+  struct Case {
+    const char* level;
+    const char* warning;
+    bool drawn;  // the MillFan of Level75 stands at (300, 400)
+  };
+  const Case cases[] = {
+      {"levels/Level75", "levels/Level75.lua:10: warning: graphics_entities record 2 (MillFan): speed is never 0", true},
+      {"levels/Level73", "levels/Level73.lua:10: warning: ", false},  // a syntax error: more than data
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    runtime::HostOptions options;
+    options.root = kGameRoot;
+    options.extra_roots = {kFixtures + "/game"};
+    render::RenderRequest request;
+    request.target = c.level;
+    request.out = (dir_ / "refused.png").string();
+    std::ostringstream err;
+    EXPECT_EQ(render::render_target(options, request, err), 1);
+    EXPECT_EQ(err.str().rfind(c.warning, 0), 0u) << err.str();
+    EXPECT_NE(err.str().find(c.drawn ? "as far as it can be read" : "shows none of it"), std::string::npos)
+        << err.str();
+    Picture p(request.out);
+    ASSERT_TRUE(p.ok());
+    EXPECT_EQ(p.width() > 640 + 2 * 24, c.drawn) << "the sky reaches beyond the stage only where it is drawn";
   }
 }
 

@@ -202,7 +202,7 @@ TEST_F(RuntimeTest, JournalRecordsEveryHostCall) {
                                                  "schedule(5, \"next_page\", \"x\")", "log(\"hello\")",
                                                  "set_paused(true)"}));
   EXPECT_NE(log_text().find("script: hello"), std::string::npos);
-  EXPECT_TRUE(host().paused());
+  EXPECT_TRUE(paused());
 }
 
 // Bad input: one clear line in the log, the current screen stays as it was, the host goes on.
@@ -225,7 +225,9 @@ TEST_F(RuntimeTest, BadInputLeavesTheScreenAndLogsOneLine) {
   };
   for (const auto& c : cases) {
     size_t before = host().log_lines().size();
+    const size_t problems_before = host().problems().size();
     EXPECT_FALSE(fade(c.path, c.table)) << c.path;
+    EXPECT_EQ(host().problems().size(), problems_before + 1) << c.path << ": one fault, one problem";
     EXPECT_EQ(screen(), "g_a_screen") << c.path;
     EXPECT_TRUE(shown("button_one")) << c.path;
     std::string added;
@@ -259,7 +261,7 @@ TEST(CheckTest, ReportsEachProblemAsFileLineMessage) {
   options.root = kFixtures + "/runtime";
   options.extra_roots = {kGameRoot};
   std::vector<std::string> lines;
-  for (const auto& p : runtime::check_game(options)) lines.push_back(p.str());
+  for (const auto& p : game::check_game(options)) lines.push_back(p.str());
   auto has = [&](const std::string& text) {
     for (const auto& l : lines) {
       if (l.find(text) != std::string::npos) return true;

@@ -18,6 +18,7 @@ struct Hostile {
   const char* name;
   const char* code;
   const char* message;  // part of the logged line
+  long long call_ms = 100;  // the budget: short for the loops, long where the heap cap must act first
 };
 
 const Hostile kHostile[] = {
@@ -35,8 +36,8 @@ const Hostile kHostile[] = {
     {"loop_that_catches_its_budget", "while true do pcall(function() while true do end end) end",
      "script ran past its budget"},
     {"endless_growth", "local t = {} while true do t[#t + 1] = string.rep('x', 4096) .. #t end",
-     "not enough memory"},
-    {"one_huge_string", "local s = string.rep('x', 1 << 26)", "not enough memory"},
+     "not enough memory", 60'000},
+    {"one_huge_string", "local s = string.rep('x', 1 << 26)", "not enough memory", 60'000},
 };
 
 class SandboxTest : public HostFixture, public ::testing::WithParamInterface<Hostile> {};
@@ -45,7 +46,7 @@ TEST_P(SandboxTest, FailsWithOneLineAndTheHostGoesOn) {
   bowline::runtime::HostOptions options;
   options.root = bowline::test::kGameRoot;
   options.limits.memory_bytes = std::size_t{8} << 20;
-  options.limits.call_ms = 100;
+  options.limits.call_ms = GetParam().call_ms;
   host_ = std::make_unique<bowline::runtime::Host>(options);
 
   const size_t before = host().log_lines().size();

@@ -40,8 +40,6 @@ end
 
 local WHOLE = { flash_type = true, speed = true, charge = true, layer = true, pers_id = true,
 	chains_count = true, easy = true, normal = true, hard = true }
--- Coordinates and angles lie on a grid of 0.05.
-local ON_GRID = { position = true, rotation = true, hotspot = true }
 
 ---------------------------------------------------------------------------------------------------
 -- Records
@@ -125,14 +123,20 @@ local function whole_text(key, v)
 	return string.format("%d", v)
 end
 
--- At most two decimals, at least one: "1.0", "286.1", "0.11"; never "-0.0".
+-- Two decimals at most and one at least ("1.0", "286.1", "0.11") for a value within rounding noise of
+-- them, as sums of offsets give; otherwise the shortest text that reads back as the same number
+-- ("65.55999755859375"). Never "-0.0".
 local function real_text(key, v)
-	assert(type(v) == "number", key .. " must be a number")
-	if ON_GRID[key] then
-		assert(math.abs(v * 20 - math.floor(v * 20 + 0.5)) < 1e-6, key .. " off the 0.05 grid")
-	end
+	assert(type(v) == "number" and v == v and math.abs(v) ~= math.huge, key .. " must be a finite number")
 	local text = (string.format("%.2f", v):gsub("0$", ""))
-	assert(math.abs(tonumber(text) - v) < 1e-9, key .. " has more than two decimals")
+	if math.abs(tonumber(text) - v) > 1e-9 then
+		for digits = 3, 20 do
+			text = (string.format("%." .. digits .. "f", v):gsub("(%.%d-)0+$", "%1"))
+			if tonumber(text) == v then
+				break
+			end
+		end
+	end
 	if text == "-0.0" then
 		text = "0.0"
 	end

@@ -1,6 +1,7 @@
 // bowline: runs the game's scripts headless.
 //   bowline play    start the game and read commands from stdin or --script FILE
-//   bowline check   load and validate every script and level file
+//   bowline check   load and validate every script and level file, and the handler names they use
+//   bowline render  write a wireframe PNG of a screen (after optional commands) or of a level scene
 #include <CLI/CLI.hpp>
 
 #include <cstdlib>
@@ -8,11 +9,8 @@
 #include <iostream>
 #include <regex>
 
-#include "host/game/game.h"
+#include "host/game/compose.h"
 #include "host/render/render.h"
-#include "host/runtime/ad_kit.h"
-#include "host/runtime/check.h"
-#include "host/runtime/console.h"
 #include "host/runtime/host.h"
 #include "host/runtime/startup.h"
 
@@ -124,7 +122,7 @@ int main(int argc, char** argv) {
 
   try {
     if (*check) {
-      auto problems = bowline::runtime::check_game(check_common.options());
+      auto problems = bowline::game::check_game(check_common.options());
       for (const auto& p : problems) std::cout << p.str() << "\n";
       if (!problems.empty()) {
         std::cout << problems.size() << " problem(s)\n";
@@ -144,7 +142,8 @@ int main(int argc, char** argv) {
     options.trace_sink = [](const std::string& line) { std::cout << "  > " << line << "\n"; };
     options.save_path = save_path;  // "" is the default file under $XDG_DATA_HOME
     options.language = language;
-    bowline::runtime::Host host(options);
+    auto made = bowline::game::make_host(options);
+    bowline::runtime::Host& host = *made;
     startup.splash = !no_splash;
     const bool started = start_screen.empty() ? bowline::runtime::start_game(host, startup, std::cout).ok
                                               : host.fade(start_screen[0], start_screen[1]);
@@ -152,15 +151,13 @@ int main(int argc, char** argv) {
       std::cerr << "bowline play: the first screen could not be shown (the log above says why)\n";
       return 1;
     }
-    bowline::runtime::Console console(host, std::cout);
-    bowline::game::add_console_commands(console, host);
-    bowline::runtime::add_ad_commands(console, host);
+    auto console = bowline::game::make_console(host, std::cout);
     int failures = 0;
     if (!script_file.empty()) {
       std::ifstream in(script_file);
-      failures = console.run(in);
+      failures = console->run(in);
     } else {
-      failures = console.run(std::cin);
+      failures = console->run(std::cin);
     }
     return failures == 0 ? 0 : 1;
   } catch (const CLI::Error& e) {

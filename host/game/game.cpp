@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "host/game/compose.h"
 #include "host/game/format.h"
 #include "host/lua/lua_state.h"
 #include "host/runtime/ad_kit.h"
 #include "host/runtime/args.h"
-#include "host/runtime/check.h"
 #include "host/runtime/console.h"
 #include "host/runtime/host.h"
 #include "host/runtime/paths.h"
@@ -27,8 +27,8 @@ constexpr const char* kTutorialRoot = "dialog_tutorial";
 constexpr const char* kAddArrowsButton = "button_dialog_level_status_add_arrows";
 constexpr const char* kResultStars[] = {"three_start_1", "three_start_2", "three_start_3"};
 
-std::string located(const std::string& file, int line, const std::string& message) {
-  return file + ":" + std::to_string(line > 0 ? line : 1) + ": " + message;
+lua::Problem located(const std::string& file, int line, std::string message) {
+  return {file, line > 0 ? line : 1, std::move(message)};
 }
 
 // The text of the script `path` under the host's roots, as the host loads it.
@@ -39,10 +39,10 @@ std::optional<std::string> script_text(const Host& host, const std::string& path
   return text;
 }
 
-// The first problem of a file in the form "file:line: message", with a count of the others.
-std::string first_problem(const std::string& file, const std::vector<SourceProblem>& problems) {
-  std::string out = located(file, problems.front().line, problems.front().message);
-  if (problems.size() > 1) out += " (and " + std::to_string(problems.size() - 1) + " more problem(s))";
+// The first problem of a file, with a count of the others.
+lua::Problem first_problem(const std::string& file, const std::vector<SourceProblem>& problems) {
+  lua::Problem out = located(file, problems.front().line, problems.front().message);
+  if (problems.size() > 1) out.message += " (and " + std::to_string(problems.size() - 1) + " more problem(s))";
   return out;
 }
 
@@ -60,7 +60,7 @@ int line_of_assignment(const std::string& text, const std::string& name) {
 
 }  // namespace
 
-const char* state_name(LevelState state) {
+const char* level_state_name(LevelState state) {
   switch (state) {
     case LevelState::Away: return "away";
     case LevelState::Running: return "running";
@@ -81,24 +81,17 @@ Game::~Game() = default;
 LevelState Game::state() const {
   if (!scene_) return LevelState::Away;
   if (ended_) return LevelState::Ended;
-  return host_.paused() ? LevelState::Paused : LevelState::Running;
+  return paused_ ? LevelState::Paused : LevelState::Running;
 }
 
-Difficulty Game::difficulty() const {
-  switch (host_.services().store().difficulty()) {
-    case store::Difficulty::Easy: return Difficulty::Easy;
-    case store::Difficulty::Normal: return Difficulty::Normal;
-    case store::Difficulty::Hard: return Difficulty::Hard;
-  }
-  return Difficulty::Normal;
-}
+Difficulty Game::difficulty() const { return host_.services().store().difficulty(); }
 
-const Templates* Game::templates(std::string& problem) {
+const Templates* Game::templates(std::optional<lua::Problem>& problem) {
   if (templates_) return &*templates_;
   const std::string file = std::string(kTemplatesPath) + ".lua";
   auto text = script_text(host_, kTemplatesPath);
   if (!text) {
-    problem = file + ": the object templates cannot be read";
+    problem = lua::Problem{file, 0, "the object templates cannot be read"};
     return nullptr;
   }
   auto problems = check_templates_text(*text);
@@ -107,19 +100,19 @@ const Templates* Game::templates(std::string& problem) {
     return nullptr;
   }
   if (!host_.run_script(kTemplatesPath)) {
-    problem = file + ": the object templates failed to run (see the log)";
+    problem = lua::Problem{file, 0, "the object templates failed to run (see the log)"};
     return nullptr;
   }
   try {
     templates_ = read_templates(host_.L());
   } catch (const std::runtime_error& e) {
-    problem = file + ": " + e.what();
+    problem = lua::Problem{file, 0, e.what()};
     return nullptr;
   }
   return &*templates_;
 }
 
-std::optional<std::string> Game::check_text(const std::string& path, const std::string& table) {
+std::optional<lua::Problem> Game::check_text(const std::string& path, const std::string& table) {
   checked_ = {};
   if (!runtime::is_level_path(path)) return std::nullopt;
   const std::string file = path + ".lua";
@@ -142,14 +135,14 @@ std::optional<std::string> Game::check_text(const std::string& path, const std::
   return std::nullopt;
 }
 
-std::optional<std::string> Game::validate(const std::string& path, const std::string& table) {
+std::optional<lua::Problem> Game::validate(const std::string& path, const std::string& table) {
   if (!runtime::is_level_path(path)) return std::nullopt;
-  if (checked_.path != path) return path + ".lua: the level file was not checked before it ran";
+  if (checked_.path != path) return lua::Problem{path + ".lua", 0, "the level file was not checked before it ran"};
   if (checked_.scene) {
     pending_ = checked_.scene;
     return std::nullopt;
   }
-  std::string problem;
+  std::optional<lua::Problem> problem;
   const Templates* t = templates(problem);
   if (t == nullptr) return problem;
   lua_State* L = host_.L();
@@ -158,14 +151,57 @@ std::optional<std::string> Game::validate(const std::string& path, const std::st
   try {
     pending_ = std::make_shared<const Scene>(read_scene(L, -1, table, *t));
   } catch (const std::runtime_error& e) {
-    return path + ".lua: " + e.what();
+    return lua::Problem{path + ".lua", 0, e.what()};
   }
   accepted_[path] = {std::move(checked_.text), pending_};
   checked_ = {};
   return std::nullopt;
 }
 
+LevelView Game::view(const std::string& path) {
+  LevelView v;
+  const std::string table = path.substr(path.rfind('/') + 1);
+  const size_t from = host_.problems().size();
+  auto since = [&](size_t start) {
+    for (size_t i = start; i < host_.problems().size(); ++i) v.problems.push_back(host_.problems()[i]);
+  };
+  if (host_.fade(path, table) && scene_ && host_.screen_path() == path) {
+    v.readable = true;
+    v.entered = scene_.get();
+    return v;
+  }
+  since(from);
+  auto text = runtime::is_safe_script_path(path) ? script_text(host_, path) : std::nullopt;
+  if (!text) return v;
+  v.readable = true;
+  if (Source(*text).problem()) return v;  // more than data: it is not run
+  const size_t ran_from = host_.problems().size();
+  const bool ran = host_.run_script(path);
+  since(ran_from);
+  if (!ran) return v;
+  std::optional<lua::Problem> fault;
+  const Templates* t = templates(fault);
+  const Templates none;
+  if (t == nullptr) {
+    if (fault && std::find(v.problems.begin(), v.problems.end(), *fault) == v.problems.end()) {
+      v.problems.push_back(*fault);
+    }
+    t = &none;
+  }
+  lua_State* L = host_.L();
+  lua::StackGuard guard(L);
+  if (lua_getglobal(L, table.c_str()) != LUA_TTABLE) {
+    v.problems.push_back({path + ".lua", 0, "defines no table " + table});
+    return v;
+  }
+  std::vector<std::string> left_out;
+  v.partial = read_scene_leniently(L, -1, table, *t, left_out);
+  for (auto& why : left_out) v.problems.push_back({path + ".lua", 0, std::move(why)});
+  return v;
+}
+
 void Game::on_screen(const ScreenRequest& r) {
+  if (runtime::is_level_path(host_.screen_path())) paused_ = false;  // a level is always entered, and restarted, running
   if (r.type == ScreenRequest::Type::Restart) {
     if (scene_) enter(scene_);  // a level table holds no state: the same scene again
     return;
@@ -221,7 +257,7 @@ bool Game::in_level(const char* operation) {
 bool Game::running(const char* operation) {
   if (!in_level(operation)) return false;
   LevelState s = state();
-  if (s != LevelState::Running) return refuse(operation, std::string("the level is ") + state_name(s));
+  if (s != LevelState::Running) return refuse(operation, std::string("the level is ") + level_state_name(s));
   return true;
 }
 
@@ -271,7 +307,7 @@ bool Game::grant_arrows(int count) {
   ended_ = lost_ = false;
   write_text("label_icons_arrow", std::to_string(arrows_));
   host_.call("return_to_game");
-  host_.set_paused(false);  // paused since the loss; it runs on now that the arrows are there
+  paused_ = false;  // paused since the loss; it runs on now that the arrows are there
   return true;
 }
 
@@ -312,10 +348,8 @@ bool Game::toggle_tutorial(bool show) {
   return true;
 }
 
-std::unique_ptr<Game> make_game(Host& host) { return std::make_unique<Game>(host); }
-
 void add_console_commands(runtime::Console& console, Host& host) {
-  Game& game = host.game();
+  Game& game = game_of(host);
   auto report = [&console, &game](bool ok) {
     if (!ok) console.fail(game.refusal());
   };
@@ -354,12 +388,12 @@ void add_console_commands(runtime::Console& console, Host& host) {
     }
     screen::dump_tree(out, *host.screen());
     if (const Scene* s = game.scene()) {
-      out << "level " << state_name(game.state()) << "\n" << describe_scene(*s, game.difficulty(), game.arrows());
+      out << "level " << level_state_name(game.state()) << "\n" << describe_scene(*s, game.difficulty(), game.arrows());
     }
   });
 }
 
-void check_file(Host&, const std::string& path, const std::string& text, std::vector<runtime::Problem>& problems) {
+void Game::check_file(const std::string& path, const std::string& text, std::vector<lua::Problem>& problems) const {
   const std::string file = path + ".lua";
   std::vector<SourceProblem> found;
   if (path == kTemplatesPath) {

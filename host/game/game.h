@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "host/game/scene.h"
+#include "host/runtime/level.h"
 
 namespace bowline::runtime {
 class Host;
 class Console;
-struct Problem;
 struct ScreenRequest;
 }  // namespace bowline::runtime
 
@@ -27,15 +27,22 @@ namespace bowline::game {
 // Not in a level; in a level that runs; paused (pause dialog, the tray, a loss); ended (level-status
 // dialog open after a win or a loss).
 enum class LevelState { Away, Running, Paused, Ended };
-const char* state_name(LevelState state);
+const char* level_state_name(LevelState state);
 
-// The arrows the rewarded video grants after a loss.
-inline constexpr int kVideoArrows = 3;
+// A level as a picture shows it: the scene of a level the game entered, or what could be read of a
+// file it refused, with the problems that say why and what was left out.
+struct LevelView {
+  bool readable = false;               // the file is there to be read
+  const Scene* entered = nullptr;      // the game's scene of the level on show
+  std::optional<Scene> partial;        // what a refused file's table holds, as far as it can be read
+  std::vector<lua::Problem> problems;  // why the game refused the file; what was left out
+  const Scene* scene() const { return partial ? &*partial : entered; }
+};
 
-class Game {
+class Game : public runtime::Level {
  public:
   explicit Game(runtime::Host& host);
-  ~Game();
+  ~Game() override;
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
 
@@ -44,7 +51,7 @@ class Game {
   const Scene* scene() const { return scene_.get(); }
   // Arrows left: dealt at entry and restart by the current difficulty, more after the video.
   int arrows() const { return arrows_; }
-  // The store's difficulty setting.
+  // The difficulty setting.
   Difficulty difficulty() const;
 
   // --- The caller ends the level ----------------------------------------------------------------
@@ -56,7 +63,14 @@ class Game {
   bool lose(long long reason, long long offer);
   // After the rewarded video of a loss: the arrows are granted, return_to_game is called and the level
   // runs on. Refused unless the level ended in a loss.
-  bool grant_arrows(int count);
+  bool grant_arrows(int count) override;
+
+  // --- runtime::Level -----------------------------------------------------------------------------
+  bool in_level() const override { return scene_ != nullptr; }
+  bool paused() const override { return paused_; }
+  void set_paused(bool paused) override { paused_ = paused; }
+  void check_file(const std::string& path, const std::string& text,
+                  std::vector<lua::Problem>& problems) const override;
 
   // --- Host-side triggers, in a level only --------------------------------------------------------
   bool pause_in_tray();                  // the game goes to the background: pause_in_tray
@@ -69,10 +83,15 @@ class Game {
   // Why the last refused call was refused.
   const std::string& refusal() const { return refusal_; }
 
+  // Enters the level file `path` ("levels/Level07") as a fade does. A file the game refuses is read as
+  // far as its problems allow: a text that is data only is run and its table read leniently; any other
+  // text is not run, and nothing of it is read.
+  LevelView view(const std::string& path);
+
   // The checks of a fade to `path`/`table`: the file's text before it runs, then its table before its
   // screen is built. A message refuses the fade.
-  std::optional<std::string> check_text(const std::string& path, const std::string& table);
-  std::optional<std::string> validate(const std::string& path, const std::string& table);
+  std::optional<lua::Problem> check_text(const std::string& path, const std::string& table);
+  std::optional<lua::Problem> validate(const std::string& path, const std::string& table);
 
  private:
   void on_screen(const runtime::ScreenRequest& request);
@@ -80,7 +99,7 @@ class Game {
   bool refuse(const std::string& operation, const std::string& why);
   bool in_level(const char* operation);
   bool running(const char* operation);
-  const Templates* templates(std::string& problem);
+  const Templates* templates(std::optional<lua::Problem>& problem);
   void write_text(const char* id, const std::string& text);
   void write_results(long long points);
 
@@ -104,19 +123,12 @@ class Game {
   int arrows_ = 0;
   bool ended_ = false;
   bool lost_ = false;
+  bool paused_ = false;
   std::string refusal_;
 };
-
-// Made by the host at start; hooks itself to the host's screen changes.
-std::unique_ptr<Game> make_game(runtime::Host& host);
 
 // The program's level commands: win, lose, pause-tray, comics, achievement, tutorial, and a `show`
 // that adds the scene summary in a level.
 void add_console_commands(runtime::Console& console, runtime::Host& host);
-
-// `bowline check` for one level file ("levels/Level07") or the templates module ("world/objects"), after
-// the file ran in `host`; `text` is the file's text, for line numbers.
-void check_file(runtime::Host& host, const std::string& path, const std::string& text,
-                std::vector<runtime::Problem>& problems);
 
 }  // namespace bowline::game

@@ -212,7 +212,20 @@ std::map<int, int> Scene::count_by_class() const {
   return counts;
 }
 
-Scene read_scene(lua_State* L, int index, const std::string& table, const Templates& templates) {
+namespace {
+
+// Reads the scene; with `left_out`, what cannot be built is named there and left out instead of thrown.
+Scene read_scene_into(lua_State* L, int index, const std::string& table, const Templates& templates,
+                      std::vector<std::string>* left_out) {
+  // Runs `build`; a failure is thrown on, or, leniently, named in `left_out`.
+  auto attempt = [left_out](const char* what, auto build) {
+    if (left_out == nullptr) return build();
+    try {
+      build();
+    } catch (const std::runtime_error& e) {
+      left_out->push_back(std::string(what) + " left out: " + e.what());
+    }
+  };
   StackGuard guard(L);
   index = lua_absindex(L, index);
   const KeyStack k(L);
@@ -224,7 +237,7 @@ Scene read_scene(lua_State* L, int index, const std::string& table, const Templa
       int a = lua_gettop(L);
       for (Difficulty d : {Difficulty::Easy, Difficulty::Normal, Difficulty::Hard}) {
         lua_getfield(L, a, difficulty_name(d));
-        s.arrows[static_cast<size_t>(d)] = lua_isinteger(L, -1) ? static_cast<int>(lua_tointeger(L, -1)) : 0;
+        s.arrows[static_cast<size_t>(d) - 1] = lua_isinteger(L, -1) ? static_cast<int>(lua_tointeger(L, -1)) : 0;
         lua_pop(L, 1);
       }
     }
@@ -238,20 +251,36 @@ Scene read_scene(lua_State* L, int index, const std::string& table, const Templa
                    [&](uint32_t a, uint32_t b) { return listed[a].layer < listed[b].layer; });
   s.entities.reserve(listed.size());
   for (uint32_t i : order) s.entities.push_back(std::move(listed[i]));
-  for_each_record(L, k, index, kHangerPoints, [&](int r) { s.hangers.push_back(read_hanger(L, k, r, templates)); });
+  for_each_record(L, k, index, kHangerPoints, [&](int r) {
+    attempt("a hanger", [&] { s.hangers.push_back(read_hanger(L, k, r, templates)); });
+  });
   bool bow = false;
   for_each_record(L, k, index, kShootingPoints, [&](int r) {
     s.bow.position = point_field(L, k, r, kPosition);
     s.bow.angle = number_field(L, k, r, kRotation);
     bow = true;
   });
-  if (!bow) throw std::runtime_error(table + " has no BowPoint");
-  s.bow.piece = place(need(templates, kBow), s.bow.position, s.bow.angle);
-  for (auto key : kAimTemplates) {
-    s.bow.aim.push_back(place(need(templates, key), s.bow.position, s.bow.angle));
-  }
+  attempt("the bow", [&] {
+    if (!bow) throw std::runtime_error(table + " has no BowPoint");
+    s.bow.piece = place(need(templates, kBow), s.bow.position, s.bow.angle);
+    for (auto key : kAimTemplates) {
+      s.bow.aim.push_back(place(need(templates, key), s.bow.position, s.bow.angle));
+    }
+    s.has_bow = true;
+  });
   for_each_record(L, k, index, kHintPoints, [&](int r) { s.hints.push_back(point_field(L, k, r, kPosition)); });
   return s;
+}
+
+}  // namespace
+
+Scene read_scene(lua_State* L, int index, const std::string& table, const Templates& templates) {
+  return read_scene_into(L, index, table, templates, nullptr);
+}
+
+Scene read_scene_leniently(lua_State* L, int index, const std::string& table, const Templates& templates,
+                           std::vector<std::string>& left_out) {
+  return read_scene_into(L, index, table, templates, &left_out);
 }
 
 std::string describe_scene(const Scene& s, Difficulty difficulty, int arrows_left) {

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "host/store/difficulty.h"
+
 namespace bowline::game {
 
 struct Point {
@@ -65,18 +67,20 @@ struct Bow {
   std::vector<Piece> aim;  // the sights and the arrow, at the point
 };
 
-enum class Difficulty { Easy = 0, Normal = 1, Hard = 2 };
-const char* difficulty_name(Difficulty d);  // "easy", "normal", "hard"
+// The difficulty is the store's setting.
+using store::Difficulty;
+const char* difficulty_name(Difficulty d);  // "easy", "normal", "hard": the keys of num_of_arrows
 
 struct Scene {
   std::string table;
-  std::array<int, 3> arrows{};  // by Difficulty
+  std::array<int, 3> arrows{};  // easy, normal, hard
   std::vector<Piece> entities;  // in drawing order: by layer, equal layers in list order
   std::vector<Hanger> hangers;
   Bow bow;
+  bool has_bow = false;  // always, in a scene the game accepted
   std::vector<Point> hints;
 
-  int arrows_at(Difficulty d) const { return arrows[static_cast<size_t>(d)]; }
+  int arrows_at(Difficulty d) const { return arrows[static_cast<size_t>(d) - 1]; }
   // How many entities of each class code.
   std::map<int, int> count_by_class() const;
 };
@@ -84,6 +88,10 @@ struct Scene {
 // Builds the scene of the level table at `index` (checked against the format before); throws
 // std::runtime_error naming what is missing.
 Scene read_scene(lua_State* L, int index, const std::string& table, const Templates& templates);
+// As read_scene, for a table the game refused: what cannot be built (a hanger tied at no body part,
+// the bow, a piece whose template is missing) is left out and named in `left_out`; nothing throws.
+Scene read_scene_leniently(lua_State* L, int index, const std::string& table, const Templates& templates,
+                           std::vector<std::string>& left_out);
 
 // The scene summary of `bowline play`'s `show`: arrows dealt, hangers, bow, entity count by class.
 std::string describe_scene(const Scene& scene, Difficulty difficulty, int arrows_left);

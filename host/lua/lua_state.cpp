@@ -202,7 +202,7 @@ struct FileReader {
   char buffer[16384];
 };
 
-const char* read_piece(lua_State*, void* data, size_t* size) {
+const char* read_file_part(lua_State*, void* data, size_t* size) {
   auto* reader = static_cast<FileReader*>(data);
   *size = std::fread(reader->buffer, 1, sizeof reader->buffer, reader->file);
   return *size > 0 ? reader->buffer : nullptr;
@@ -214,7 +214,7 @@ CallResult State::load_file(const std::string& path, const std::string& chunk_na
   if (!f) return split_error(chunk_name.substr(1) + ": cannot be opened");
   auto reader = std::make_unique<FileReader>();
   reader->file = f.get();
-  CallResult result = loaded(lua_load(L_, read_piece, reader.get(), chunk_name.c_str(), "t"), "unknown load error");
+  CallResult result = loaded(lua_load(L_, read_file_part, reader.get(), chunk_name.c_str(), "t"), "unknown load error");
   if (result && std::ferror(f.get())) {
     lua_pop(L_, 1);
     return split_error(chunk_name.substr(1) + ": cannot be read");

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/game/scene.h"
 #include "host/screen/control.h"
 
 namespace bowline::render {
@@ -17,9 +18,7 @@ struct Colour {
   Colour with_alpha(double alpha) const { return {r, g, b, a * alpha}; }
 };
 
-struct Point {
-  double x = 0, y = 0;
-};
+using game::Point;
 
 class Canvas;
 

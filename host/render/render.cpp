@@ -6,10 +6,10 @@
 #include <sstream>
 #include <vector>
 
+#include "host/game/compose.h"
 #include "host/game/game.h"
 #include "host/render/scene.h"
 #include "host/render/screen_picture.h"
-#include "host/runtime/console.h"
 #include "host/runtime/paths.h"
 
 namespace bowline::render {
@@ -59,9 +59,7 @@ int render_screen(runtime::Host& host, const std::string& path, const std::strin
   if (!request.script_file.empty()) {
     std::ifstream in(request.script_file);
     if (!in) return fail(host, host.log_lines().size(), "cannot read the script " + request.script_file, err);
-    runtime::Console console(host, err);
-    game::add_console_commands(console, host);
-    failures = console.run(in);
+    failures = game::make_console(host, err)->run(in);
   }
   Margins margins{host.options().margin_w, host.options().margin_h};
   screen::Rect area = device_rect(margins);
@@ -84,28 +82,30 @@ int render_scene(runtime::Host& host, const std::string& path, const RenderReque
   }
   std::vector<std::string> problems;
   PictureSizes sizes = PictureSizes::load(host.roots().front(), problems);
-  // The templates give the bow's and the rope's pictures; without them the scene still draws.
-  if (!host.run_script("world/objects")) problems.push_back("world/objects did not run; the bow and ropes use defaults");
-  Templates templates = read_templates(host.L());
 
-  size_t log_from = host.log_lines().size();
-  if (!host.run_script(path)) return fail(host, log_from, "cannot run " + path, err);
-  std::string table = path.substr(path.rfind('/') + 1);
-  lua_State* L = host.L();
-  if (lua_getglobal(L, table.c_str()) != LUA_TTABLE) {
-    lua_pop(L, 1);
-    return fail(host, log_from, path + ".lua defines no table " + table, err);
+  // The level is entered as a fade enters it; a file the game refuses is drawn as far as it can be read.
+  const game::LevelView view = game::game_of(host).view(path);
+  if (!view.readable) return fail(host, 0, "cannot run " + path + ": there is no such level file", err);
+  for (lua::Problem p : view.problems) {
+    p.message = "warning: " + p.message;
+    err << p.str() << "\n";
   }
-  Scene scene = read_scene(L, -1, table, problems);
-  lua_pop(L, 1);
+  const game::Scene nothing;
+  const game::Scene& scene = view.scene() ? *view.scene() : nothing;
 
   Margins margins{host.options().margin_w, host.options().margin_h};
-  screen::Rect area = scene_bounds(scene, templates, sizes, margins);
+  screen::Rect area = scene_bounds(scene, sizes, margins);
   if (!fits(area, request.scale, err)) return 1;
   Canvas canvas(area.w, area.h, {-area.x, -area.y}, request.scale);
-  draw_scene(canvas, scene, templates, sizes, margins, area, problems);
+  draw_scene(canvas, scene, sizes, margins, area, problems);
   for (const auto& p : problems) err << "bowline render: " << p << "\n";
-  return write(canvas, request, err);
+  if (write(canvas, request, err) != 0) return 1;
+  if (!view.entered) {
+    err << "bowline render: the game refuses " << path << "; the picture shows "
+        << (view.scene() ? "what its file holds as far as it can be read" : "none of it") << "\n";
+    return 1;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -123,8 +123,8 @@ int render_target(const runtime::HostOptions& options, const RenderRequest& requ
         << request.target << "\"\n";
     return 1;
   }
-  runtime::Host host(options);
-  return scene ? render_scene(host, words[0], request, err) : render_screen(host, words[0], words[1], request, err);
+  auto host = game::make_host(options);
+  return scene ? render_scene(*host, words[0], request, err) : render_screen(*host, words[0], words[1], request, err);
 }
 
 }  // namespace bowline::render

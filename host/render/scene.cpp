@@ -6,13 +6,11 @@
 #include <numbers>
 #include <set>
 
-#include "host/lua/lua_state.h"
 #include "host/render/style.h"
 
 namespace bowline::render {
 namespace {
 
-using lua::StackGuard;
 using screen::Rect;
 
 constexpr double kGroundLine = 443;
@@ -20,64 +18,13 @@ constexpr double kUnknownSize = 32;
 constexpr double kHintRadius = 6;
 constexpr double kAimLength = 40;
 
-// --- Reading the level table ------------------------------------------------------------------------
+using game::Bow;
+using game::Hanger;
+using game::Piece;
+using game::Scene;
 
-bool number_field(lua_State* L, int index, const char* key, double& out) {
-  StackGuard guard(L);
-  lua_getfield(L, index, key);
-  if (lua_type(L, -1) != LUA_TNUMBER) return false;
-  out = lua_tonumber(L, -1);
-  return std::isfinite(out);
-}
-
-bool integer_field(lua_State* L, int index, const char* key, long long& out) {
-  double v = 0;
-  if (!number_field(L, index, key, v) || v != std::floor(v) || std::fabs(v) > 1e15) return false;
-  out = static_cast<long long>(v);
-  return true;
-}
-
-using lua::get_string_field;
-
-// An {x, y} pair of numbers.
-bool point_field(lua_State* L, int index, const char* key, Point& out) {
-  StackGuard guard(L);
-  if (lua_getfield(L, index, key) != LUA_TTABLE) return false;
-  int t = lua_gettop(L);
-  double xy[2];
-  for (int i = 0; i < 2; ++i) {
-    if (lua_rawgeti(L, t, i + 1) != LUA_TNUMBER) return false;
-    xy[i] = lua_tonumber(L, -1);
-    if (!std::isfinite(xy[i])) return false;
-  }
-  out = {xy[0], xy[1]};
-  return true;
-}
-
-// Calls `read` for every table in the list `key` of the level table with the entry's stack index;
-// `read` answers "" or why the entry was left out.
-template <typename Read>
-void each_entry(lua_State* L, int index, const std::string& table, const char* key,
-                std::vector<std::string>& problems, Read read) {
-  StackGuard guard(L);
-  if (lua_getfield(L, index, key) != LUA_TTABLE) {
-    problems.push_back(table + "." + key + " is not a list; nothing of it is drawn");
-    return;
-  }
-  int list = lua_gettop(L);
-  auto n = static_cast<lua_Integer>(lua_rawlen(L, list));
-  for (lua_Integer i = 1; i <= n; ++i) {
-    StackGuard entry_guard(L);
-    std::string why = "is not a table";
-    if (lua_rawgeti(L, list, i) == LUA_TTABLE) why = read(lua_gettop(L));
-    if (!why.empty()) {
-      std::string id;
-      if (lua_istable(L, -1)) get_string_field(L, lua_gettop(L), "id", id);
-      problems.push_back(table + "." + key + " entry " + std::to_string(i) + (id.empty() ? "" : " (" + id + ")") +
-                         " " + why + "; left out");
-    }
-  }
-}
+// The pictures a scene draws where its pieces do not say (a rope without links).
+constexpr const char* kDefaultRopePicture = "Rope2_spr";
 
 // --- Geometry ---------------------------------------------------------------------------------------
 
@@ -128,8 +75,8 @@ struct Placed {
   }
 };
 
-Placed place(const SceneRecord& r, const PictureSizes& sizes) {
-  auto size = size_of(sizes, r.picture);
+Placed place(const Piece& r, const PictureSizes& sizes) {
+  auto size = size_of(sizes, r.resource);
   Point s = size.value_or(Point{kUnknownSize, kUnknownSize});
   double k = r.scale;
   return {{r.position.x - r.hotspot.x * k, r.position.y - r.hotspot.y * k, s.x * k, s.y * k}, r.rotation,
@@ -137,17 +84,17 @@ Placed place(const SceneRecord& r, const PictureSizes& sizes) {
 }
 
 // The bow's picture, its hotspot on the shooting point, turned about that point.
-std::array<Point, 4> bow_corners(const SceneBow& bow, const Templates& t, const PictureSizes& sizes) {
-  Point s = size_or(sizes, t.bow_picture, {50, 66});
-  Point tl{bow.position.x - t.bow_hotspot.x, bow.position.y - t.bow_hotspot.y};
+std::array<Point, 4> bow_corners(const Bow& bow, const PictureSizes& sizes) {
+  Point s = size_or(sizes, bow.piece.resource, {50, 66});
+  Point tl{bow.position.x - bow.piece.hotspot.x, bow.position.y - bow.piece.hotspot.y};
   std::array<Point, 4> c = {tl, Point{tl.x + s.x, tl.y}, Point{tl.x + s.x, tl.y + s.y}, Point{tl.x, tl.y + s.y}};
-  for (auto& p : c) p = turned(p, bow.position, bow.rotation);
+  for (auto& p : c) p = turned(p, bow.position, bow.angle);
   return c;
 }
 
-Point aim_tip(const SceneBow& bow) {
-  return {bow.position.x + kAimLength * std::sin(radians(bow.rotation)),
-          bow.position.y - kAimLength * std::cos(radians(bow.rotation))};
+Point aim_tip(const Bow& bow) {
+  return {bow.position.x + kAimLength * std::sin(radians(bow.angle)),
+          bow.position.y - kAimLength * std::cos(radians(bow.angle))};
 }
 
 // A hanged person: the rope's links and the figure at its end, as boxes and a round head.
@@ -158,11 +105,11 @@ struct HangerShape {
   double head_radius = 0;
 };
 
-HangerShape hanger_shape(const SceneHanger& h, const Templates& t, const PictureSizes& sizes) {
+HangerShape hanger_shape(const Hanger& h, const PictureSizes& sizes) {
   HangerShape shape;
-  Point link = size_or(sizes, t.rope_picture, {3, 9});
-  double x = h.position.x, y = h.position.y;
-  for (long long i = 0; i < std::clamp<long long>(h.chains_count, 0, 100); ++i) {
+  Point link = size_or(sizes, h.rope.empty() ? kDefaultRopePicture : h.rope.front().resource, {3, 9});
+  double x = h.point.x, y = h.point.y;
+  for (int i = 0; i < std::clamp(h.chains_count, 0, 100); ++i) {
     shape.links.push_back({x - link.x / 2, y, link.x, link.y});
     y += link.y;
   }
@@ -204,7 +151,7 @@ HangerShape hanger_shape(const SceneHanger& h, const Templates& t, const Picture
 
 // --- Drawing ----------------------------------------------------------------------------------------
 
-Colour class_colour(long long flash_type) {
+Colour class_colour(int flash_type) {
   switch (flash_type) {
     case 1: return {0.55, 0.33, 0.15};             // SolidBlock
     case 2: return {0.80, 0.55, 0.20};             // Box
@@ -247,7 +194,7 @@ void fill_and_stroke(cairo_t* cr, Colour c, double fill_alpha, bool dashed) {
   cairo_set_dash(cr, nullptr, 0, 0);
 }
 
-void draw_record(Canvas& canvas, const SceneRecord& r, const Placed& p) {
+void draw_record(Canvas& canvas, const Piece& r, const Placed& p) {
   cairo_t* cr = canvas.cr();
   path_polygon(cr, p.corners());
   fill_and_stroke(cr, class_colour(r.flash_type), style::kRecordAlpha, !p.known);
@@ -269,9 +216,9 @@ void draw_hanger(Canvas& canvas, const HangerShape& shape) {
   fill_and_stroke(cr, style::kFigure, 0.6, false);
 }
 
-void draw_bow(Canvas& canvas, const SceneBow& bow, const Templates& t, const PictureSizes& sizes) {
+void draw_bow(Canvas& canvas, const Bow& bow, const PictureSizes& sizes) {
   cairo_t* cr = canvas.cr();
-  path_polygon(cr, bow_corners(bow, t, sizes));
+  path_polygon(cr, bow_corners(bow, sizes));
   fill_and_stroke(cr, style::kBow, 0.15, false);
   Point tip = aim_tip(bow);
   canvas.line(bow.position, tip, style::kBow, 2);
@@ -294,123 +241,62 @@ void draw_hint(Canvas& canvas, Point p) {
 
 }  // namespace
 
-Scene read_scene(lua_State* L, int index, const std::string& table, std::vector<std::string>& problems) {
-  StackGuard guard(L);
-  index = lua_absindex(L, index);
-  Scene scene;
-  each_entry(L, index, table, "graphics_entities", problems, [&](int e) -> std::string {
-    SceneRecord r;
-    if (!get_string_field(L, e, "id", r.id)) return "has no id";
-    if (!point_field(L, e, "position", r.position)) return "has no {x, y} position";
-    if (!get_string_field(L, e, "sprite", r.picture) && !get_string_field(L, e, "animation", r.picture)) {
-      return "names no sprite or animation";
-    }
-    integer_field(L, e, "flash_type", r.flash_type);
-    integer_field(L, e, "layer", r.layer);
-    number_field(L, e, "scale", r.scale);
-    number_field(L, e, "rotation", r.rotation);
-    point_field(L, e, "hotspot", r.hotspot);
-    scene.records.push_back(std::move(r));
-    return "";
-  });
-  each_entry(L, index, table, "hanger_points", problems, [&](int e) -> std::string {
-    SceneHanger h;
-    if (!point_field(L, e, "position", h.position)) return "has no {x, y} position";
-    integer_field(L, e, "layer", h.layer);
-    integer_field(L, e, "chains_count", h.chains_count);
-    get_string_field(L, e, "path_to_hang", h.path_to_hang);
-    scene.hangers.push_back(std::move(h));
-    return "";
-  });
-  each_entry(L, index, table, "shooting_points", problems, [&](int e) -> std::string {
-    SceneBow b;
-    if (!point_field(L, e, "position", b.position)) return "has no {x, y} position";
-    number_field(L, e, "rotation", b.rotation);
-    scene.bows.push_back(b);
-    return "";
-  });
-  each_entry(L, index, table, "hint_points", problems, [&](int e) -> std::string {
-    Point p;
-    if (!point_field(L, e, "position", p)) return "has no {x, y} position";
-    scene.hints.push_back(p);
-    return "";
-  });
-  return scene;
-}
-
-Templates read_templates(lua_State* L) {
-  StackGuard guard(L);
-  Templates t;
-  if (lua_getglobal(L, "objects") != LUA_TTABLE) return t;
-  int objects = lua_gettop(L);
-  if (lua_getfield(L, objects, "Bow") == LUA_TTABLE) {
-    int bow = lua_gettop(L);
-    if (!get_string_field(L, bow, "animation", t.bow_picture)) get_string_field(L, bow, "sprite", t.bow_picture);
-    point_field(L, bow, "hotspot", t.bow_hotspot);
-  }
-  if (lua_getfield(L, objects, "Rope") == LUA_TTABLE) {
-    int rope = lua_gettop(L);
-    if (!get_string_field(L, rope, "sprite", t.rope_picture)) get_string_field(L, rope, "animation", t.rope_picture);
-  }
-  return t;
-}
-
-Rect scene_bounds(const Scene& scene, const Templates& templates, const PictureSizes& sizes, Margins margins) {
+Rect scene_bounds(const Scene& scene, const PictureSizes& sizes, Margins margins) {
   Extent e;
   e.add(device_rect(margins));
-  for (const auto& r : scene.records) {
+  for (const auto& r : scene.entities) {
     for (Point p : place(r, sizes).corners()) e.add(p);
   }
   for (const auto& h : scene.hangers) {
-    HangerShape shape = hanger_shape(h, templates, sizes);
+    HangerShape shape = hanger_shape(h, sizes);
     for (const Rect& r : shape.links) e.add(r);
     for (const Rect& r : shape.body) e.add(r);
     e.add(Rect{shape.head.x - shape.head_radius, shape.head.y - shape.head_radius, 2 * shape.head_radius,
                2 * shape.head_radius});
   }
-  for (const auto& b : scene.bows) {
-    for (Point p : bow_corners(b, templates, sizes)) e.add(p);
-    e.add(aim_tip(b));
+  if (scene.has_bow) {
+    for (Point p : bow_corners(scene.bow, sizes)) e.add(p);
+    e.add(aim_tip(scene.bow));
   }
   for (Point p : scene.hints) e.add(Rect{p.x - kHintRadius, p.y - kHintRadius, 2 * kHintRadius, 2 * kHintRadius});
   double x0 = std::floor(e.x0) - kScenePad, y0 = std::floor(e.y0) - kScenePad;
   return {x0, y0, std::ceil(e.x1) + kScenePad - x0, std::ceil(e.y1) + kScenePad - y0};
 }
 
-void draw_scene(Canvas& canvas, const Scene& scene, const Templates& templates, const PictureSizes& sizes,
-                Margins margins, const Rect& bounds, std::vector<std::string>& problems) {
+void draw_scene(Canvas& canvas, const Scene& scene, const PictureSizes& sizes, Margins margins, const Rect& bounds,
+                std::vector<std::string>& problems) {
   canvas.fill(bounds, style::kMargin);
   canvas.fill({0, 0, kStageWidth, kStageHeight}, style::kStage);
 
   // Records and hangers share one numbering of layers: lower first, list order among equals
-  // (the records' list before the hangers').
+  // (the records' list before the hangers'; the game keeps the records in that order already).
   struct Item {
-    long long layer;
+    int layer;
     size_t index;
     bool hanger;
   };
   std::vector<Item> items;
-  for (size_t i = 0; i < scene.records.size(); ++i) items.push_back({scene.records[i].layer, i, false});
+  for (size_t i = 0; i < scene.entities.size(); ++i) items.push_back({scene.entities[i].layer, i, false});
   for (size_t i = 0; i < scene.hangers.size(); ++i) items.push_back({scene.hangers[i].layer, i, true});
   std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.layer < b.layer; });
 
   std::set<std::string> unknown;
   for (const Item& item : items) {
     if (item.hanger) {
-      draw_hanger(canvas, hanger_shape(scene.hangers[item.index], templates, sizes));
+      draw_hanger(canvas, hanger_shape(scene.hangers[item.index], sizes));
       continue;
     }
-    const SceneRecord& r = scene.records[item.index];
+    const Piece& r = scene.entities[item.index];
     Placed p = place(r, sizes);
-    if (!p.known && unknown.insert(r.picture).second) {
-      problems.push_back("no size for the picture \"" + r.picture + "\"; drawn dashed, " +
+    if (!p.known && unknown.insert(r.resource).second) {
+      problems.push_back("no size for the picture \"" + r.resource + "\"; drawn dashed, " +
                          std::to_string(static_cast<int>(kUnknownSize)) + " x " +
                          std::to_string(static_cast<int>(kUnknownSize)));
     }
     draw_record(canvas, r, p);
   }
   canvas.fill({bounds.x, kGroundLine, bounds.w, 1}, style::kGroundLine);
-  for (const auto& b : scene.bows) draw_bow(canvas, b, templates, sizes);
+  if (scene.has_bow) draw_bow(canvas, scene.bow, sizes);
   for (Point p : scene.hints) draw_hint(canvas, p);
 
   // Captions last, so that no picture covers them.
@@ -421,11 +307,11 @@ void draw_scene(Canvas& canvas, const Scene& scene, const Templates& templates, 
   };
   for (const Item& item : items) {
     if (item.hanger) {
-      Point at = scene.hangers[item.index].position;
+      Point at = scene.hangers[item.index].point;
       caption({at.x + 4, at.y + 1}, "HangerPoint");
       continue;
     }
-    const SceneRecord& r = scene.records[item.index];
+    const Piece& r = scene.entities[item.index];
     Placed p = place(r, sizes);
     double w = Canvas::text_width(r.id), h = Canvas::text_height();
     // Inside the box's top-left corner; beside a box too small to hold it; on a turned box's centre.
@@ -434,7 +320,7 @@ void draw_scene(Canvas& canvas, const Scene& scene, const Templates& templates, 
     if (p.rotation != 0) at = {p.centre().x - w / 2, p.centre().y - h / 2};
     caption(at, r.id, p.box.w * p.box.h);
   }
-  for (const auto& b : scene.bows) caption({b.position.x + 6, b.position.y + 4}, "BowPoint");
+  if (scene.has_bow) caption({scene.bow.position.x + 6, scene.bow.position.y + 4}, "BowPoint");
   for (Point p : scene.hints) caption({p.x + kHintRadius + 3, p.y + 2}, "HintPoint");
   layout.draw(canvas);
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <iterator>
 
-#include "host/game/game.h"
 #include "host/runtime/args.h"
 #include "host/runtime/console.h"
 #include "host/runtime/host.h"
+#include "host/runtime/level.h"
 #include "host/runtime/services.h"
 
 namespace bowline::runtime {
@@ -63,7 +63,7 @@ void AdKit::on_screen(const ScreenRequest& r) {
 bool AdKit::open_over_level(Window window) {
   const char* what = window_name(window);
   if (window_open()) return refuse(what, std::string("the ") + window_name(window_) + " is open");
-  if (host_.game().state() == game::LevelState::Away) return refuse(what, "no level is on show");
+  if (!host_.level().in_level()) return refuse(what, "no level is on show");
   window_ = window;
   return true;
 }
@@ -78,8 +78,8 @@ bool AdKit::start_video(long long position) {
 bool AdKit::watch_video() {
   if (window_ != Window::Video) return refuse("watch", "no video plays");
   window_ = Window::None;
-  host_.log("ad kit: the video was watched; " + std::to_string(game::kVideoArrows) + " arrows granted");
-  return host_.game().grant_arrows(game::kVideoArrows);
+  host_.log("ad kit: the video was watched; " + std::to_string(kVideoArrows) + " arrows granted");
+  return host_.level().grant_arrows(kVideoArrows);
 }
 
 bool AdKit::show_banner() {

@@ -56,6 +56,9 @@ class AdKit {
   std::string refusal_;
 };
 
+// The arrows the rewarded video grants after a loss.
+inline constexpr int kVideoArrows = 3;
+
 // The play positions after whose win the rate-it panel opens (while the player has not answered it).
 inline constexpr long long kRateItPositions[] = {10, 20, 35};
 

@@ -1,5 +1,7 @@
 // Argument readers for the `host` operations. They throw ArgumentError instead of raising a Lua error,
-// so no Lua error ever jumps over a C++ frame; the operation trampoline turns it into one.
+// so no Lua error ever jumps over a C++ frame; the operation trampoline (host.cpp) catches it and
+// raises it as a Lua error ("scripts/x.lua:12: host.fade: bad argument #1 ...") once the operation's
+// C++ objects are gone.
 #pragma once
 
 #include <lua.hpp>

@@ -3,24 +3,26 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
-#include <regex>
 #include <set>
 
-#include "host/game/game.h"
 #include "host/lua/lua_state.h"
+#include "host/runtime/level.h"
 #include "host/screen/tree.h"
 
 namespace bowline::runtime {
 namespace {
 
-std::set<std::string> global_names(lua_State* L) {
+// The names of the globals, or of the global functions only.
+std::set<std::string> global_names(lua_State* L, bool functions_only = false) {
   std::set<std::string> names;
   lua::StackGuard guard(L);
   lua_pushglobaltable(L);
   lua_pushnil(L);
   while (lua_next(L, -2) != 0) {
+    if (lua_type(L, -2) == LUA_TSTRING && (!functions_only || lua_isfunction(L, -1))) {
+      names.insert(lua_tostring(L, -2));
+    }
     lua_pop(L, 1);
-    if (lua_type(L, -1) == LUA_TSTRING) names.insert(lua_tostring(L, -1));
   }
   return names;
 }
@@ -44,30 +46,51 @@ std::string last_id(const std::string& message) {
 
 }  // namespace
 
-std::string Problem::str() const {
-  return file + ":" + (line > 0 ? std::to_string(line) + ":" : std::string()) + " " + message;
-}
-
 int line_of_quoted(const std::string& text, const std::string& needle) {
   auto pos = text.find("\"" + needle + "\"");
   if (pos == std::string::npos) return 0;
   return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(pos), '\n'));
 }
 
-Problem problem_from_message(const std::string& fallback_file, const std::string& message) {
-  static const std::regex form(R"(^(?:error(?: in [^:]*)?: )?([A-Za-z0-9_/]+\.lua):(\d+): (.*)$)");
-  std::smatch m;
-  if (std::regex_match(message, m, form)) return {m[1], std::stoi(m[2]), m[3]};
-  return {fallback_file, 0, message};
+namespace {
+
+// A handler name that a screen table names: on_click of a button, on_fade_in or on_fade_out.
+struct HandlerUse {
+  std::string name, what;  // "play_pressed", "on_click of play_button"
+  Problem where;           // its file and line; the message is made once the uses are all in
+};
+
+// What checking one file found: its problems, the global functions defined after it ran and the
+// handler names its screen tables use.
+struct FileReport {
+  std::vector<Problem> problems;
+  std::set<std::string> functions;
+  std::vector<HandlerUse> uses;
+};
+
+void add_use(FileReport& report, const std::string& file, const std::string& text, const std::string& name,
+             std::string what) {
+  if (name.empty()) return;
+  report.uses.push_back({name, std::move(what), {file, line_of_quoted(text, name), {}}});
 }
 
-std::vector<Problem> check_script(const HostOptions& base, const std::string& path) {
-  std::vector<Problem> problems;
+void add_uses(FileReport& report, const std::string& file, const std::string& text,
+              const std::vector<std::unique_ptr<screen::Control>>& controls) {
+  for (const auto& c : controls) {
+    add_use(report, file, text, c->on_click, "on_click of " + c->id);
+    add_uses(report, file, text, c->children);
+  }
+}
+
+FileReport check_file(const HostOptions& base, const std::string& path, const HostFactory& make) {
+  FileReport report;
+  std::vector<Problem>& problems = report.problems;
   const std::string file = path + ".lua";
   HostOptions options = base;
   options.log_sink = nullptr;
   options.trace = false;
-  Host host(options);
+  auto made = make(options);
+  Host& host = *made;
   lua_State* L = host.L();
   std::string text;
   lua::read_file(host.roots().front() + "/" + file, text);
@@ -76,9 +99,12 @@ std::vector<Problem> check_script(const HostOptions& base, const std::string& pa
   size_t start = host.problems().size();
   bool ran = host.run_script(path);
   for (size_t i = start; i < host.problems().size(); ++i) {
-    problems.push_back(problem_from_message(file, host.problems()[i]));
+    Problem p = host.problems()[i];
+    if (p.file.empty()) p.file = file;
+    problems.push_back(std::move(p));
   }
-  if (!ran) return problems;
+  report.functions = global_names(L, true);
+  if (!ran) return report;
 
   for (const auto& name : global_names(L)) {
     if (before.count(name)) continue;
@@ -86,19 +112,34 @@ std::vector<Problem> check_script(const HostOptions& base, const std::string& pa
     lua_getglobal(L, name.c_str());
     try {
       if (is_screen_table(L, -1)) {
-        screen::read_screen(L, -1, name);
+        auto tree = screen::read_screen(L, -1, name);
+        add_use(report, file, text, tree->on_fade_in, "on_fade_in of " + name);
+        add_use(report, file, text, tree->on_fade_out, "on_fade_out of " + name);
+        add_uses(report, file, text, tree->roots);
       } else if (name == "g_tutorial_screen") {
-        screen::read_control_list(L, -1, name);
+        add_uses(report, file, text, screen::read_control_list(L, -1, name));
       }
     } catch (const screen::TreeError& e) {
       problems.push_back({file, line_of_quoted(text, last_id(e.what())), e.what()});
     }
   }
-  game::check_file(host, path, text, problems);
-  return problems;
+  host.level().check_file(path, text, problems);
+  return report;
 }
 
-std::vector<Problem> check_game(const HostOptions& options) {
+// Adds `p` unless the same problem is in already (a module's fault, met again by each script that
+// requires it, is one problem).
+void add_once(std::vector<Problem>& problems, Problem p) {
+  if (std::find(problems.begin(), problems.end(), p) == problems.end()) problems.push_back(std::move(p));
+}
+
+}  // namespace
+
+std::vector<Problem> check_script(const HostOptions& options, const std::string& path, const HostFactory& make) {
+  return check_file(options, path, make).problems;
+}
+
+std::vector<Problem> check_game(const HostOptions& options, const HostFactory& make) {
   std::vector<Problem> problems;
   std::vector<std::string> paths;
   namespace fs = std::filesystem;
@@ -113,9 +154,19 @@ std::vector<Problem> check_game(const HostOptions& options) {
     }
   }
   std::sort(paths.begin(), paths.end());
+  std::set<std::string> functions;
+  std::vector<HandlerUse> uses;
   for (const auto& path : paths) {
-    auto found = check_script(options, path);
-    problems.insert(problems.end(), found.begin(), found.end());
+    FileReport report = check_file(options, path, make);
+    for (auto& p : report.problems) add_once(problems, std::move(p));
+    functions.merge(report.functions);
+    for (auto& use : report.uses) uses.push_back(std::move(use));
+  }
+  // A handler that no script defines fails only when it is called: report it where it is named.
+  for (auto& use : uses) {
+    if (functions.count(use.name)) continue;
+    use.where.message = use.what + " names the function \"" + use.name + "\", which no script defines";
+    add_once(problems, std::move(use.where));
   }
   return problems;
 }

@@ -1,32 +1,27 @@
 // `bowline check`: loads every script and level file of the game in a fresh host each and validates
-// what it declares. Each problem is one `file:line: message`.
+// what it declares, and looks for handler names (on_click, on_fade_in, on_fade_out) that no script
+// defines. Each problem is one `file:line: message`; a fault met by several files is reported once.
 #pragma once
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "host/lua/problem.h"
 #include "host/runtime/host.h"
 
 namespace bowline::runtime {
 
-struct Problem {
-  std::string file;  // relative to the game root: "scripts/screen_main.lua"
-  int line = 0;      // 0 when no line can be told
-  std::string message;
-  std::string str() const;
-};
+using lua::Problem;
 
-// Checks every .lua file under scripts/, levels/ and world/ of `options.root`.
-std::vector<Problem> check_game(const HostOptions& options);
+// Checks every .lua file under scripts/, levels/ and world/ of `options.root`, each in a fresh host
+// made by `make`.
+std::vector<Problem> check_game(const HostOptions& options, const HostFactory& make);
 
-// Checks one script by path in a fresh host.
-std::vector<Problem> check_script(const HostOptions& options, const std::string& path);
+// Checks one script by path in a fresh host made by `make`.
+std::vector<Problem> check_script(const HostOptions& options, const std::string& path, const HostFactory& make);
 
 // The 1-based line of the first `"needle"` (quoted) in `text`, or 0.
 int line_of_quoted(const std::string& text, const std::string& needle);
-
-// Splits "scripts/x.lua:12: message" into file, line and message where the text has that form.
-Problem problem_from_message(const std::string& fallback_file, const std::string& message);
 
 }  // namespace bowline::runtime

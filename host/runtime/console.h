@@ -1,5 +1,9 @@
-// The command language of `bowline play`: one command a line, read from stdin or a file.
+// The command language of `bowline play` and `bowline render --script`: one command a line, read from
+// stdin or a file; a blank line or one starting with "#" is skipped. The screen runtime's commands are
+// built in here:
 //   show | tap ID | tap X Y | back | menu | wait MS | event NAME | quit
+// and the level stand-in and the ad kit add theirs (win, lose, pause-tray, comics, achievement,
+// tutorial, ad; a `show` that adds the level's scene): game::make_console builds the whole language.
 #pragma once
 
 #include <functional>
@@ -40,7 +44,8 @@ class Console {
   bool failed_ = false;
 };
 
-// Parses a whole number or a number for the command language; throws std::invalid_argument.
+// Parses a whole number or a number for the command language; throws std::invalid_argument (or
+// std::out_of_range for a number beyond the type).
 long long parse_integer(const std::string& word);
 double parse_number(const std::string& word);
 

@@ -1,10 +1,12 @@
 #include "host/runtime/host.h"
 
 #include <filesystem>
+#include <stdexcept>
 
-#include "host/game/game.h"
 #include "host/runtime/ad_kit.h"
 #include "host/runtime/args.h"
+#include "host/runtime/check.h"
+#include "host/runtime/level.h"
 #include "host/runtime/paths.h"
 #include "host/runtime/services.h"
 
@@ -39,10 +41,12 @@ void push_arg(lua_State* L, const Arg& arg) {
 }
 
 // package.searchers entry: "scripts.globals" -> scripts/globals.lua under the game's roots, nowhere else.
+// A module that is there but does not compile raises its own error ("scripts/x.lua:3: ..."), so the
+// fault is reported once, at its place, and not as a module that was not found.
 int game_searcher(lua_State* L) {
   Host* host = host_of(L);
   const char* name = luaL_checkstring(L, 1);
-  bool found = false;
+  enum { Missing, Found, Broken } outcome = Missing;
   {
     auto path = module_to_path(name);
     std::string message;
@@ -50,15 +54,17 @@ int game_searcher(lua_State* L) {
       message = "\n\tno module '" + std::string(name) + "': not a module name of the game";
     } else if (!resolve_script(host->roots(), *path)) {
       message = "\n\tno file '" + *path + ".lua' under the game root";
-    } else if (host->load_script(*path)) {
-      found = true;
-      lua_pushstring(L, (*path + ".lua").c_str());
+    } else if (auto fault = host->load_chunk(*path)) {
+      outcome = Broken;
+      message = fault->str();
     } else {
-      message = "\n\t'" + *path + ".lua' failed to load (see the log)";
+      outcome = Found;
+      lua_pushstring(L, (*path + ".lua").c_str());
     }
-    if (!found) lua_pushstring(L, message.c_str());
+    if (outcome != Found) lua_pushstring(L, message.c_str());
   }
-  return found ? 2 : 1;
+  if (outcome == Broken) return lua_error(L);
+  return outcome == Found ? 2 : 1;
 }
 
 }  // namespace
@@ -107,12 +113,27 @@ Host::Host(HostOptions options) : options_(std::move(options)), lua_(options_.li
   install_require();
   set_globals();
   register_screen_operations(*this);
-  services_ = make_services(*this);
-  ads_ = make_ad_kit(*this);
-  game_ = game::make_game(*this);
 }
 
 Host::~Host() = default;
+
+void Host::plug_in(std::unique_ptr<Services> services, std::unique_ptr<AdKit> ads, std::unique_ptr<Level> level) {
+  services_ = std::move(services);
+  ads_ = std::move(ads);
+  level_ = std::move(level);
+}
+
+namespace {
+template <typename T>
+T& plugged(const std::unique_ptr<T>& p, const char* what) {
+  if (!p) throw std::logic_error(std::string("the host has no ") + what + " plugged in");
+  return *p;
+}
+}  // namespace
+
+Services& Host::services() { return plugged(services_, "services"); }
+AdKit& Host::ads() { return plugged(ads_, "ad kit"); }
+Level& Host::level() { return plugged(level_, "level stand-in"); }
 
 void Host::install_require() {
   lua_State* L = lua_.get();
@@ -180,14 +201,28 @@ void Host::log(const std::string& line) {
   if (options_.log_sink) options_.log_sink(line);
 }
 
-void Host::problem(const std::string& line) {
-  problems_.push_back(line);
+void Host::problem(lua::Problem p, const std::string& context, const std::string& outcome) {
+  std::string line = p.str();
+  if (!context.empty()) line = context + ": " + line;
+  if (!outcome.empty()) line += "; " + outcome;
+  problems_.push_back(std::move(p));
   log(line);
 }
 
-void Host::problem_once(const std::string& key, const std::string& line) {
-  if (logged_once_.insert(key).second) problem(line);
+void Host::problem_once(const std::string& key, lua::Problem p) {
+  if (logged_once_.insert(key).second) problem(std::move(p));
 }
+
+namespace {
+// A problem at the line of the script that called the running operation, where there is one.
+lua::Problem at_caller(lua_State* L, std::string message) {
+  lua_Debug ar;
+  if (lua_getstack(L, 1, &ar) && lua_getinfo(L, "Sl", &ar) && ar.source[0] == '@' && ar.currentline > 0) {
+    return {ar.source + 1, ar.currentline, std::move(message)};
+  }
+  return {{}, 0, std::move(message)};
+}
+}  // namespace
 
 void Host::journal_entry(std::string entry) {
   if (options_.trace && options_.trace_sink) options_.trace_sink(entry);
@@ -206,35 +241,36 @@ screen::Control* Host::find_for(const char* operation, const std::string& id) {
   if (c == nullptr) {
     std::string where = screen_ ? screen_->table_name : std::string("(no screen)");
     problem_once(std::string(operation) + "\x1f" + where + "\x1f" + id,
-             std::string(operation) + ": no control \"" + id + "\" on " + where + "; ignored");
+                 at_caller(L(), std::string(operation) + ": no control \"" + id + "\" on " + where + "; ignored"));
   }
   return c;
 }
 
-bool Host::load_script(const std::string& path) {
-  if (!is_safe_script_path(path)) {
-    problem("refused script path: " + describe_unsafe_path(path));
-    return false;
-  }
+std::optional<lua::Problem> Host::load_chunk(const std::string& path) {
+  if (!is_safe_script_path(path)) return lua::Problem{{}, 0, "refused script path: " + describe_unsafe_path(path)};
   auto file = resolve_script(roots_, path);
   if (!file) {
-    problem("no script \"" + path + "\": " + path + ".lua does not exist under the game root");
-    return false;
+    return lua::Problem{{}, 0, "no script \"" + path + "\": " + path + ".lua does not exist under the game root"};
   }
   auto result = lua_.load_file(*file, "@" + path + ".lua");
-  if (!result) {
-    problem("error: " + result.message);
-    return false;
-  }
-  return true;
+  if (!result) return lua::located(result.message, path + ".lua");
+  return std::nullopt;
 }
 
-bool Host::protected_call(int nargs, const std::string& what) {
+bool Host::load_script(const std::string& path) {
+  auto fault = load_chunk(path);
+  if (!fault) return true;
+  const std::string context = fault->file.empty() ? "" : "error";  // a compile error, not a refused path
+  problem(std::move(*fault), context);
+  return false;
+}
+
+bool Host::protected_call(int nargs, const std::string& what, const std::string& outcome) {
   ++depth_;
   auto result = lua_.pcall(nargs, 0);
   --depth_;
   if (!result) {
-    problem("error in " + what + ": " + result.message);
+    problem(lua::located(result.message, {}), "error in " + what, outcome);
     if (options_.trace && options_.trace_sink) options_.trace_sink(result.message + "\n" + result.traceback);
   }
   return result.ok;
@@ -249,7 +285,7 @@ bool Host::run_script(const std::string& path) {
 bool Host::run_chunk(const std::string& code, const std::string& chunk_name) {
   auto result = lua_.load(code, chunk_name);
   if (!result) {
-    problem("error: " + result.message);
+    problem(lua::located(result.message, {}), "error");
     return false;
   }
   bool ok = protected_call(0, chunk_name);
@@ -257,11 +293,23 @@ bool Host::run_chunk(const std::string& code, const std::string& chunk_name) {
   return ok;
 }
 
-bool Host::call(const std::string& name, const std::vector<Arg>& args) {
+bool Host::call(const std::string& name, const std::vector<Arg>& args) { return call_named_in(name, args, {}); }
+
+bool Host::call_named_in(const std::string& name, const std::vector<Arg>& args, const std::string& script) {
   lua_State* L = lua_.get();
   if (lua_getglobal(L, name.c_str()) != LUA_TFUNCTION) {
     lua_pop(L, 1);
-    problem_once("handler\x1f" + name, "no function \"" + name + "\" is defined; call ignored");
+    // Where the name stands in `script` (the screen's own script), when it stands there.
+    lua::Problem p{{}, 0, "no function \"" + name + "\" is defined; call ignored"};
+    std::string text;
+    auto file = script.empty() ? std::nullopt : resolve_script(roots_, script);
+    if (file && lua::read_file(*file, text)) {
+      if (int line = line_of_quoted(text, name); line > 0) {
+        p.file = script + ".lua";
+        p.line = line;
+      }
+    }
+    problem_once("handler\x1f" + name, std::move(p));
     return false;
   }
   for (const auto& a : args) push_arg(L, a);
@@ -304,7 +352,7 @@ bool Host::carry_out(const ScreenRequest& r) {
   std::string table = restart ? (screen_ ? screen_->table_name : std::string()) : r.table;
   const std::string what = restart ? std::string("restart_level") : "fade to " + path + " " + table;
   if (restart && !screen_) {
-    problem("restart_level: no screen is on show; ignored");
+    problem({{}, 0, "restart_level: no screen is on show; ignored"});
     return false;
   }
   bool was_draining = draining_;
@@ -321,7 +369,7 @@ bool Host::carry_out(const ScreenRequest& r) {
   auto refused = [&](const std::vector<Validator>& validators) {
     for (auto& validate : validators) {
       if (auto fault = validate(path, table)) {
-        problem(*fault + "; " + what + " refused, the screen stays as it was");
+        problem(std::move(*fault), {}, what + " refused, the screen stays as it was");
         return true;
       }
     }
@@ -330,23 +378,20 @@ bool Host::carry_out(const ScreenRequest& r) {
   if (!restart) {
     if (refused(text_validators_)) return done(false);
     if (!load_script(path)) return done(false);
-    if (!protected_call(0, path + ".lua")) {
-      problem(what + " failed; the screen stays as it was");
-      return done(false);
-    }
+    if (!protected_call(0, path + ".lua", what + " failed, the screen stays as it was")) return done(false);
   }
   std::unique_ptr<screen::Tree> tree;
   {
     lua::StackGuard guard(L);
     if (lua_getglobal(L, table.c_str()) != LUA_TTABLE) {
-      problem(what + ": " + path + ".lua defines no table \"" + table + "\"; the screen stays as it was");
+      problem({path + ".lua", 0, "defines no table \"" + table + "\""}, what, "the screen stays as it was");
       return done(false);
     }
     if (!restart && refused(validators_)) return done(false);
     try {
       tree = screen::read_screen(L, -1, table);
     } catch (const screen::TreeError& e) {
-      problem(what + ": " + path + ".lua: " + e.what() + "; the screen stays as it was");
+      problem({path + ".lua", 0, e.what()}, what, "the screen stays as it was");
       return done(false);
     }
   }
@@ -358,12 +403,9 @@ bool Host::carry_out(const ScreenRequest& r) {
   }
   screen_ = std::move(tree);
   screen_path_ = path;
-  if (level) {
-    paused_ = false;  // a level is always entered, and restarted, running
-    if (!restart) {
-      // The level's back and menu keys replace those of the screen before.
-      run_level_keys();
-    }
+  if (level && !restart) {
+    // The level's back and menu keys replace those of the screen before.
+    run_level_keys();
   }
   for (auto& hook : screen_hooks_) hook(r);
   if (!restart) call(screen_->on_fade_in);
@@ -387,13 +429,13 @@ bool Host::load_overlay(const std::string& table) {
   lua_State* L = lua_.get();
   lua::StackGuard guard(L);
   if (lua_getglobal(L, table.c_str()) != LUA_TTABLE) {
-    problem("no overlay list \"" + table + "\" is defined");
+    problem({{}, 0, "no overlay list \"" + table + "\" is defined"});
     return false;
   }
   try {
     loading_overlay_ = screen::read_control_list(L, -1, table);
   } catch (const screen::TreeError& e) {
-    problem(std::string("overlay: ") + e.what());
+    problem({{}, 0, std::string("overlay: ") + e.what()});
     return false;
   }
   return true;
@@ -422,7 +464,7 @@ bool Host::press(screen::Control* c) {
   // Copied first: the handler may ask for a fade, which replaces the tree once it returns.
   std::string sound = c->on_click_snd, handler = c->on_click, control_id = c->id;
   if (!sound.empty()) play_sound(sound);
-  if (!handler.empty()) call(handler, {control_id, true});
+  if (!handler.empty()) call_named_in(handler, {control_id, true}, screen_path_);
   return true;
 }
 

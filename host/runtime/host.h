@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "host/lua/lua_state.h"
+#include "host/lua/problem.h"
 #include "host/runtime/scheduler.h"
 #include "host/screen/tree.h"
 
@@ -23,12 +24,9 @@ namespace bowline::runtime {
 
 class Services;  // host/runtime/services.h: progress, profiles, settings, outside services
 class AdKit;     // host/runtime/ad_kit.h: the ad kit's windows and the rate-it offer
+class Level;     // host/runtime/level.h: the level stand-in, which the game implements
 class Host;
 }  // namespace bowline::runtime
-
-namespace bowline::game {
-class Game;  // host/game/game.h: the level stand-in
-}
 
 namespace bowline::runtime {
 
@@ -113,8 +111,6 @@ class Host {
   screen::Control* find(const std::string& id) const;
   // As find, but an id the screen lacks is logged once for `operation`.
   screen::Control* find_for(const char* operation, const std::string& id);
-  bool paused() const { return paused_; }
-  void set_paused(bool paused) { paused_ = paused; }
   int64_t now() const { return scheduler_.now(); }
   Scheduler& scheduler() { return scheduler_; }
 
@@ -123,11 +119,12 @@ class Host {
   const std::vector<std::string>& log_lines() const { return log_; }
   const std::vector<std::string>& sounds() const { return sounds_; }
   void log(const std::string& line);
-  // Logs a fault of the game's scripts or data (a script error, a refused fade, a missing handler or
-  // control): `bowline check` reports these.
-  void problem(const std::string& line);
-  void problem_once(const std::string& key, const std::string& line);
-  const std::vector<std::string>& problems() const { return problems_; }
+  // Keeps a fault of the game's scripts or data (a script error, a refused fade, a missing handler or
+  // control), made where it was found: `bowline check` reports these. It is logged as one line,
+  // "context: file:line: message; outcome" (context and outcome where given).
+  void problem(lua::Problem problem, const std::string& context = {}, const std::string& outcome = {});
+  void problem_once(const std::string& key, lua::Problem problem);
+  const std::vector<lua::Problem>& problems() const { return problems_; }
   void journal_entry(std::string entry);
   void play_sound(const std::string& name);
 
@@ -145,23 +142,31 @@ class Host {
   // Run after a new screen's tree is in place, before its on_fade_in (also after a restart).
   void add_screen_hook(std::function<void(const ScreenRequest&)> hook) { screen_hooks_.push_back(std::move(hook)); }
   // Run on a fade after the new table is read and before its tree is built, in the order added: a
-  // message ("levels/Level07.lua:12: what") refuses the fade and the screen stays as it was.
-  using Validator = std::function<std::optional<std::string>(const std::string& path, const std::string& table)>;
+  // problem ("levels/Level07.lua:12: what") refuses the fade and the screen stays as it was.
+  using Validator = std::function<std::optional<lua::Problem>(const std::string& path, const std::string& table)>;
   void add_validator(Validator validator) { validators_.push_back(std::move(validator)); }
   // As add_validator, but run before the script itself runs: a file refused here has run no code.
   void add_text_validator(Validator validator) { text_validators_.push_back(std::move(validator)); }
   // Reads the overlay list `table` (the loading overlay `g_parts`), laid over a level while it loads.
   bool load_overlay(const std::string& table);
   const std::vector<std::unique_ptr<screen::Control>>& loading_overlay() const { return loading_overlay_; }
-  Services& services() { return *services_; }
-  AdKit& ads() { return *ads_; }
-  game::Game& game() { return *game_; }
+
+  // --- Plug-ins -----------------------------------------------------------------------------------
+  // The composition root plugs them in once, in this order, right after the host is made; their
+  // hooks run in that order. Asking for one that is not plugged in throws std::logic_error.
+  void plug_in(std::unique_ptr<Services> services, std::unique_ptr<AdKit> ads, std::unique_ptr<Level> level);
+  Services& services();
+  AdKit& ads();
+  Level& level();
 
   // Loads the script `path` ("scripts/x") as text under the chunk name "@scripts/x.lua" and pushes the
   // function; pushes nothing and logs on failure.
   bool load_script(const std::string& path);
-  // Calls the function under `nargs` arguments, logging an error with file and line. Pops everything.
-  bool protected_call(int nargs, const std::string& what);
+  // As load_script, but answers the fault instead of logging it.
+  std::optional<lua::Problem> load_chunk(const std::string& path);
+  // Calls the function under `nargs` arguments, logging an error with file and line (and `outcome`,
+  // what the failure leads to). Pops everything.
+  bool protected_call(int nargs, const std::string& what, const std::string& outcome = {});
 
  private:
   friend struct OperationTrampoline;
@@ -169,6 +174,8 @@ class Host {
   void install_require();
   bool carry_out(const ScreenRequest& request);
   bool press(screen::Control* button);
+  // As call; a name no script defined is reported at its line in `script` ("scripts/x"), if it is there.
+  bool call_named_in(const std::string& name, const std::vector<Arg>& args, const std::string& script);
   // Runs "scripts/level_hard_buttons_functions": the level's back and menu keys.
   void run_level_keys();
 
@@ -178,7 +185,6 @@ class Host {
   std::unique_ptr<screen::Tree> screen_;
   std::string screen_path_;
   Scheduler scheduler_;
-  bool paused_ = false;
   int level_keys_ = LUA_NOREF;  // the compiled level keys script, in the registry
   int depth_ = 0;  // script calls in progress
   bool draining_ = false;
@@ -188,13 +194,17 @@ class Host {
   std::vector<std::function<void()>> refresh_hooks_;
   std::vector<std::function<void(const ScreenRequest&)>> screen_hooks_;
   std::vector<Validator> text_validators_, validators_;
-  std::vector<std::string> journal_, log_, sounds_, problems_;
+  std::vector<std::string> journal_, log_, sounds_;
+  std::vector<lua::Problem> problems_;
   std::set<std::string> logged_once_;
   std::vector<std::unique_ptr<screen::Control>> loading_overlay_;
   std::unique_ptr<Services> services_;
   std::unique_ptr<AdKit> ads_;
-  std::unique_ptr<game::Game> game_;
+  std::unique_ptr<Level> level_;
 };
+
+// Makes a host with its plug-ins (the composition root answers one).
+using HostFactory = std::function<std::unique_ptr<Host>(const HostOptions& options)>;
 
 // The operations of the screen runtime (fade, fire_event, control_set_visible, ...).
 void register_screen_operations(Host& host);

@@ -3,6 +3,7 @@
 
 #include "host/runtime/args.h"
 #include "host/runtime/host.h"
+#include "host/runtime/level.h"
 
 namespace bowline::runtime {
 namespace {
@@ -85,7 +86,7 @@ int op_log(Host& host, lua_State* L) {
 }
 
 int op_set_paused(Host& host, lua_State* L) {
-  host.set_paused(arg_boolean(L, 1));
+  host.level().set_paused(arg_boolean(L, 1));
   return 0;
 }
 

@@ -17,7 +17,7 @@ std::optional<Kind> kind_from_name(const std::string& name) {
   return std::nullopt;
 }
 
-const char* state_name(int state) {
+const char* button_state_name(int state) {
   return state >= 0 && state < static_cast<int>(kStateNames.size()) ? kStateNames[state] : "?";
 }
 

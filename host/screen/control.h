@@ -17,7 +17,7 @@ inline bool is_container(Kind kind) { return kind == Kind::Dialog || kind == Kin
 
 // The button states scripts pass to button_set_state.
 enum ButtonState : int { kUp = 0, kOver = 1, kDown = 2, kDisable = 3, kInvisible = 4 };
-const char* state_name(int state);
+const char* button_state_name(int state);
 
 struct Rect {
   double x = 0, y = 0, w = 0, h = 0;

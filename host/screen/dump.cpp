@@ -39,7 +39,7 @@ void describe_control(std::ostream& out, const Control& c) {
   } else {
     out << (c.self_shown() ? " shown" : " hidden");
   }
-  if (c.kind == Kind::Button) out << " " << state_name(c.state);
+  if (c.kind == Kind::Button) out << " " << button_state_name(c.state);
   std::string sprite = c.current_sprite();
   if (!sprite.empty() && sprite != "nill" && c.kind == Kind::Image) out << " sprite=" << sprite;
   if (c.has_text || c.host_text) out << " text=" << quoted(c.current_text());

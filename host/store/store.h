@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/store/difficulty.h"
 #include "host/store/sqlite.h"
 
 namespace bowline::store {
@@ -26,8 +27,6 @@ inline constexpr int kMaxNameLength = 12;                  // characters of a pr
 inline constexpr int kAchievements = 12;
 inline constexpr int kBonusEvery = 6;  // a play position that is a multiple of this is a bonus position
 inline constexpr std::string_view kDefaultProfileName = "PLAYER";
-
-enum class Difficulty { Easy = 1, Normal = 2, Hard = 3 };
 
 // A language the language screens offer: the id of its button and the code of its translations.
 struct Language {

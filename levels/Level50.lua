@@ -1,0 +1,45 @@
+require "scripts.screen_location"
+
+Level50 = {
+	on_fade_out = "LocationScreenFadeOutHandler",
+	on_fade_in = "LocationScreenFadeInHandler",
+	num_of_arrows = {easy = 15, normal = 10, hard = 5},
+	graphics_entities = {
+		{id = "StarrySky", flash_type = 15, kind = "image", sprite = "Space_spr", position = {-160.0, 0.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 0},
+		{id = "Cloud8", flash_type = 6, kind = "image", sprite = "Cloud8_spr", position = {-120.0, 400.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 1},
+		{id = "Cloud0", flash_type = 6, kind = "image", sprite = "Cloud0_spr", position = {30.0, 412.5}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 2},
+		{id = "Cloud7", flash_type = 6, kind = "image", sprite = "Cloud7_spr", position = {175.0, 395.5}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 3},
+		{id = "Cloud7", flash_type = 6, kind = "image", sprite = "Cloud7_spr", position = {340.0, 421.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 4},
+		{id = "Cloud3", flash_type = 6, kind = "image", sprite = "Cloud3_spr", position = {515.0, 401.5}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 5},
+		{id = "Brick", flash_type = 1, kind = "image", sprite = "Brick_spr", position = {560.0, 25.75}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 31},
+		{id = "Brick", flash_type = 1, kind = "image", sprite = "Brick_spr", position = {560.0, 181.75}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 31},
+		{id = "Brick", flash_type = 1, kind = "image", sprite = "Brick_spr", position = {560.0, 337.75}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 31},
+		{id = "TeleportGhost", flash_type = 12, kind = "animation", animation = "TeleportGhost_ani", position = {25.0, 45.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 7},
+		{id = "TeleportGhost", flash_type = 12, kind = "animation", animation = "TeleportGhost_ani", position = {25.0, 201.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 10},
+		{id = "Brick", flash_type = 1, kind = "image", sprite = "Brick_spr", position = {295.0, -9.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 13},
+		{id = "Brick", flash_type = 1, kind = "image", sprite = "Brick_spr", position = {295.0, 20.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 14},
+		{id = "Brick", flash_type = 1, kind = "image", sprite = "Brick_spr", position = {295.0, 89.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 15},
+		{id = "Brick", flash_type = 1, kind = "image", sprite = "Brick_spr", position = {295.0, 118.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 16},
+		{id = "Brick", flash_type = 1, kind = "image", sprite = "Brick_spr", position = {295.0, 147.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 17},
+		{id = "Brick", flash_type = 1, kind = "image", sprite = "Brick_spr", position = {295.0, 176.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 18},
+		{id = "Brick", flash_type = 1, kind = "image", sprite = "Brick_spr", position = {295.0, 245.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 19},
+		{id = "Brick", flash_type = 1, kind = "image", sprite = "Brick_spr", position = {295.0, 274.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 20},
+		{id = "Brick", flash_type = 1, kind = "image", sprite = "Brick_spr", position = {295.0, 303.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 21},
+		{id = "Brick", flash_type = 1, kind = "image", sprite = "Brick_spr", position = {295.0, 332.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 22},
+		{id = "Brick", flash_type = 1, kind = "image", sprite = "Brick_spr", position = {295.0, 401.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 23},
+		{id = "Brick", flash_type = 1, kind = "image", sprite = "Brick_spr", position = {295.0, 430.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 24},
+		{id = "Brick", flash_type = 1, kind = "image", sprite = "Brick_spr", position = {295.0, 459.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 25},
+	},
+	hanger_points = {
+		{id = "HangerPoint", flash_type = 8, kind = "hanger_point", position = {585.25, 59.0}, rotation = 0.0, layer = 6, pers_id = 1, path_to_hang = "HEAD", connect_legs = "false", chains_count = 7, clip_name = "", cloud_prob = 0.11},
+		{id = "HangerPoint", flash_type = 8, kind = "hanger_point", position = {585.25, 215.0}, rotation = 0.0, layer = 9, pers_id = 1, path_to_hang = "HEAD", connect_legs = "false", chains_count = 7, clip_name = "", cloud_prob = 0.11},
+		{id = "HangerPoint", flash_type = 8, kind = "hanger_point", position = {585.25, 371.0}, rotation = 0.0, layer = 11, pers_id = 1, path_to_hang = "HEAD", connect_legs = "false", chains_count = 7, clip_name = "", cloud_prob = 0.11},
+	},
+	shooting_points = {
+		{id = "BowPoint", flash_type = 9, kind = "shooting_point", position = {110.0, 365.0}, rotation = 60.0},
+	},
+	hint_points = {},
+	controls = {
+		g_common_location_interface,
+	},
+}
