@@ -13,7 +13,7 @@ Level76 = {
 		{id = "Cloud6", flash_type = 6, kind = "image", sprite = "Cloud6_spr", position = {-205.8, 84.35}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 4},
 		{id = "Cloud1", flash_type = 6, kind = "image", sprite = "Cloud1_spr", position = {662.0, 32.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 4},
 		{id = "Ground", flash_type = 19, kind = "image", sprite = "Ground_spr", position = {-160.0, 443.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 27},
-		{id = "tree_10", flash_type = 15, kind = "image", sprite = "tree_10_spr", position = {-105.0, 263.5}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 20},
+		{id = "tree_10", flash_type = 15, kind = "image", sprite = "tree_10_spr", position = {-60.0, 263.5}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 20},
 		{id = "tree_9", flash_type = 15, kind = "image", sprite = "tree_9_spr", position = {372.0, 246.5}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 20},
 		{id = "BgStones", flash_type = 15, kind = "image", sprite = "BgStones_spr", position = {205.0, 383.5}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 26},
 		{id = "flower_6", flash_type = 26, kind = "animation", animation = "flower_6_ani", position = {598.0, 402.8}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 29},

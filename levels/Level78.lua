@@ -23,7 +23,7 @@ Level78 = {
 		{id = "HangpostObliquely", flash_type = 20, kind = "image", sprite = "HangpostObliquely_spr", position = {24.9, 292.5}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 22},
 		{id = "HangpostStick", flash_type = 1, kind = "image", sprite = "HangpostStick_spr", position = {19.0, 291.10000000000002}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 24},
 		{id = "Screw", flash_type = 18, kind = "image", sprite = "Screw_spr", position = {24.9, 291.45}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 25},
-		{id = "RopeRings", flash_type = 18, kind = "image", sprite = "RopeRings_spr", position = {74.0, 289.3}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 35},
+		{id = "RopeRings", flash_type = 18, kind = "image", sprite = "RopeRings_spr", position = {79.0, 289.3}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 35},
 		{id = "HangpostGround", flash_type = 7, kind = "image", sprite = "HangpostGround_spr", position = {-86.5, 400.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 24},
 		{id = "HangpostColumn", flash_type = 1, kind = "image", sprite = "HangpostColumn_spr", position = {600.0, 124.8}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 23},
 		{id = "InvertedHangpostObliquely", flash_type = 21, kind = "image", sprite = "InvertedHangpostObliquely_spr", position = {570.85000000000002, 132.5}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 22},
@@ -46,7 +46,7 @@ Level78 = {
 	},
 	hanger_points = {
 		{id = "HangerPoint", flash_type = 8, kind = "hanger_point", position = {548.14999999999998, 139.9}, rotation = 0.0, layer = 4, pers_id = 1, path_to_hang = "HEAD", connect_legs = "false", chains_count = 7, clip_name = "", cloud_prob = 0.11},
-		{id = "HangerPoint", flash_type = 8, kind = "hanger_point", position = {81.5, 299.9}, rotation = 0.0, layer = 23, pers_id = 1, path_to_hang = "HEAD", connect_legs = "false", chains_count = 7, clip_name = "", cloud_prob = 0.11},
+		{id = "HangerPoint", flash_type = 8, kind = "hanger_point", position = {86.5, 299.9}, rotation = 0.0, layer = 23, pers_id = 1, path_to_hang = "HEAD", connect_legs = "false", chains_count = 7, clip_name = "", cloud_prob = 0.11},
 		{id = "HangerPoint", flash_type = 8, kind = "hanger_point", position = {96.5, 178.4}, rotation = 0.0, layer = 38, pers_id = 1, path_to_hang = "HEAD", connect_legs = "false", chains_count = 7, clip_name = "", cloud_prob = 0.11},
 	},
 	shooting_points = {

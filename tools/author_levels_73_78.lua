@@ -223,7 +223,7 @@ do
 		entity("Back4", -160.0, 346.6, 1),
 	}
 	add(e, clouds_of(32), entity("Cloud1", 662.0, 32.0, 4))
-	add(e, entity("Ground", -160.0, 443.0, 27), entity("tree_10", -105.0, 263.5, 20), entity("tree_9", 372.0, 246.5, 20),
+	add(e, entity("Ground", -160.0, 443.0, 27), entity("tree_10", -60.0, 263.5, 20), entity("tree_9", 372.0, 246.5, 20),
 		entity("BgStones", 205.0, 383.5, 26), entity("flower_6", 598.0, 402.8, 29))
 	-- Three post pieces, the lowest standing on the ground and overlapping the middle one, so that the
 	-- lower arm, 133 px below the upper, crosses the middle piece at the top of the lowest.
@@ -283,7 +283,7 @@ do
 	local upper_post = r(lower_post - 121.5)
 	local beam_x = post_x - POST_DX
 	local upper, h38 = arm(beam_x, r(upper_post - POST_DY), "right", 70.0, 38)
-	local lower, h23 = arm(beam_x, r(lower_post - POST_DY), "right", 55.0, 23)
+	local lower, h23 = arm(beam_x, r(lower_post - POST_DY), "right", 60.0, 23)
 	add(e, entity("HangpostColumn", post_x, upper_post, 23), entity("HangpostColumn", post_x, lower_post, 23),
 		upper, lower, entity("HangpostGround", post_x - 110.0, base_y, 24))
 	-- Right: the mirrored gallows on its base at mid-height.
