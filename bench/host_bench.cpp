@@ -63,6 +63,11 @@ constexpr std::pair<const char*, const char*> kScreens[] = {
     {"scripts/screen_difficulty", "g_menu_difficulty_screen"},
     {"scripts/screen_language", "g_menu_language_screen"},
     {"scripts/screen_lockscreen", "g_lockscreen_screen"},
+    {"scripts/screen_profile", "g_menu_profile_screen"},
+    {"scripts/screen_achieve", "g_menu_achieve_screen"},
+    {"scripts/screen_records", "g_menu_records_screen"},
+    {"scripts/screen_about", "g_menu_about_screen"},
+    {"scripts/screen_exit", "g_exit_screen"},
 };
 
 void BM_FadeToGameScreen(benchmark::State& state) {

@@ -19,6 +19,18 @@
 --   B.with(control, fields)                          -> control with the fields added (returns control)
 --   B.append(list, controls)                         -> list with every control of `controls` added at its end
 --
+-- Shared by the level choice and the achievements screen:
+--   B.choose_level_scenery()                         -> their nine scenery images
+--
+-- Shared by the about screen and the two profile screens:
+--   B.night_scenery()                                -> their starry scenery
+--
+-- Shared by the sound question and the exit screen:
+--   B.question(label_id, text, cross, tick, margin)  -> their tree: scenery, the question label, the cross
+--                                                       answer at the device's right edge and the tick
+--                                                       answer at its left edge; cross and tick are
+--                                                       { id, on_click, click_snd }, margin is deviceVOffset
+--
 -- Shared by the two language screens:
 --   B.language_choice(leave, click_snd)              -> their tree: scenery, header and value labels, the
 --                                                       button `leave` that quits the screen, and the eight
@@ -81,6 +93,70 @@ function B.append(list, controls)
         list[#list + 1] = control
     end
     return list
+end
+
+------------------------------------------------------------------------------------------------
+-- The level choice's scenery: backdrops span the widest margins; the props stand on the stage.
+
+local CHOOSE_LEVEL_SCENERY = {
+    { "bg_choose_OvercastSky", -160, 0, 960, 480, "OvercastSky_spr" },
+    { "bg_choose_Back3", -160, 190, 960, 210, "Back3_spr" },
+    { "bg_choose_Ground", -160, 380, 960, 100, "Ground_spr" },
+    { "bg_choose_tree_4", -30, 150, 190, 260, "tree_4_spr" },
+    { "bg_choose_tree_6", 480, 170, 180, 240, "tree_6_spr" },
+    { "bg_choose_Cloud6", 40, 20, 180, 80, "Cloud6_spr" },
+    { "bg_choose_Cloud5", 420, 10, 200, 90, "Cloud5_spr" },
+    { "bg_choose_Cloud2", 200, 70, 150, 60, "Cloud2_spr" },
+    { "bg_choose_Cloud1", 330, 40, 130, 50, "Cloud1_spr" },
+}
+
+function B.choose_level_scenery()
+    return B.scenery(CHOOSE_LEVEL_SCENERY)
+end
+
+------------------------------------------------------------------------------------------------
+-- The starry scenery: sky, hills, ground, Sun, clouds and trees (ids repeat).
+
+local NIGHT_SCENERY = {
+    { "StarrySky", -160, 0, 960, 480 },
+    { "Back3", -160, 355, 960, 125 },
+    { "Ground", -160, 443, 960, 37 },
+    { "Sun", 470, 40, 100, 100 },
+    { "Cloud6", 20, 30, 180, 80 },
+    { "Cloud5", 380, 120, 200, 90 },
+    { "Cloud2", 180, 80, 150, 60 },
+    { "Cloud1", 560, 20, 130, 50 },
+    { "tree_2", -40, 240, 170, 210 },
+    { "tree_1", 500, 255, 150, 195 },
+    { "tree_1", 410, 300, 110, 150 },
+    { "Cloud2", 260, 10, 150, 60 },
+}
+
+function B.night_scenery()
+    return B.scenery(NIGHT_SCENERY)
+end
+
+------------------------------------------------------------------------------------------------
+-- The question screens.
+
+local QUESTION_SCENERY = {
+    { "OvercastSky", -160, 0, 960, 480 },
+    { "Back3", -160, 355, 960, 125 },
+    { "tree_4", 40, 255, 150, 195 },
+    { "tree_6", 460, 245, 140, 205 },
+    { "Ground", -160, 443, 960, 37 },
+}
+
+local function answer(x, picture, choice)
+    return B.button(choice[1], { x, 400, 90, 71 }, B.pressed_sprites(picture), choice[2], choice[3])
+end
+
+function B.question(label_id, text, cross, tick, margin)
+    return B.append(B.scenery(QUESTION_SCENERY), {
+        B.label(label_id, { 60, 120, 520, 200 }, text),
+        answer(542 + margin, "button_del_profile_spr", cross),
+        answer(8 - margin, "button_yes_profile_spr", tick),
+    })
 end
 
 ------------------------------------------------------------------------------------------------

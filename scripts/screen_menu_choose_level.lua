@@ -1,6 +1,7 @@
 -- Level choice: pages of level buttons with their stars, page arrows, difficulty and back buttons.
 require "scripts.globals"
 local B = require "scripts.builders"
+local page_switch = require "scripts.page_switch"
 
 -- Start afresh at every visit.
 current_dialog = 1
@@ -9,9 +10,10 @@ next_dialog_opened = true
 local grid_width = 440 + deviceVOffset
 local grid_height = 304
 
-local PAGE_OPEN_EVENT = "locations_buttons_open"
-local PAGE_CLOSE_EVENT = "locations_buttons_close"
-local PAGE_SWITCH_DELAY_MS = 250
+local PAGES = {
+    count = NUM_OF_DIALOGS, open = "locations_buttons_open", close = "locations_buttons_close",
+    left = "buttom_next_arrow_left", right = "buttom_next_arrow_right",
+}
 
 local STAR_SPRITES = { "level_star1_spr", "level_star2_spr", "level_star3_spr" }
 
@@ -20,10 +22,6 @@ local function page_positions(d)
     local first = (d - 1) * NUM_OF_LEVEL_BUTTONS_ON_ONE_DIALOG
     local count = math.min(NUM_OF_LEVELS - first, NUM_OF_LEVEL_BUTTONS_ON_ONE_DIALOG)
     return first, count
-end
-
-local function page_event(prefix, d)
-    return string.format("%s%d", prefix, d)
 end
 
 local function star_id(p)
@@ -63,18 +61,7 @@ function findCurrentDialog()
 end
 
 function checkButtons()
-    local left, right
-    if NUM_OF_DIALOGS == 1 then
-        left, right = false, false
-    elseif current_dialog <= 1 then
-        left, right = false, true
-    elseif current_dialog >= NUM_OF_DIALOGS then
-        left, right = true, false
-    else
-        left, right = true, true
-    end
-    host.control_set_visible("buttom_next_arrow_left", left)
-    host.control_set_visible("buttom_next_arrow_right", right)
+    page_switch.show_arrows(PAGES)
 end
 
 function checkStars()
@@ -94,7 +81,7 @@ end
 function ChooseLevelScreenFadeInHandler()
     host.refresh_screen()
     current_dialog = findCurrentDialog()
-    host.fire_event(page_event(PAGE_OPEN_EVENT, current_dialog), "")
+    host.fire_event(page_switch.event(PAGES.open, current_dialog), "")
     checkButtons()
     checkStars()
 end
@@ -130,21 +117,8 @@ function CreateLocationButtonsDialog(d)
     end
     return B.container("dialog", string.format("dialog_locations_buttons%d", d),
         { 100 - deviceVOffset / 2, 125, grid_width, grid_height },
-        page_event(PAGE_OPEN_EVENT, d), page_event(PAGE_CLOSE_EVENT, d), children)
+        page_switch.event(PAGES.open, d), page_switch.event(PAGES.close, d), children)
 end
-
--- Backdrops span the widest margins; the props stand on the stage.
-local SCENERY = {
-    { "bg_choose_OvercastSky", -160, 0, 960, 480, "OvercastSky_spr" },
-    { "bg_choose_Back3", -160, 190, 960, 210, "Back3_spr" },
-    { "bg_choose_Ground", -160, 380, 960, 100, "Ground_spr" },
-    { "bg_choose_tree_4", -30, 150, 190, 260, "tree_4_spr" },
-    { "bg_choose_tree_6", 480, 170, 180, 240, "tree_6_spr" },
-    { "bg_choose_Cloud6", 40, 20, 180, 80, "Cloud6_spr" },
-    { "bg_choose_Cloud5", 420, 10, 200, 90, "Cloud5_spr" },
-    { "bg_choose_Cloud2", 200, 70, 150, 60, "Cloud2_spr" },
-    { "bg_choose_Cloud1", 330, 40, 130, 50, "Cloud1_spr" },
-}
 
 local DIFFICULTY_BUTTONS = {
     { "button_difficulty_easy", "easy_spr" },
@@ -157,7 +131,7 @@ function CreateControls()
     local function add(control)
         controls[#controls + 1] = control
     end
-    B.append(controls, B.scenery(SCENERY))
+    B.append(controls, B.choose_level_scenery())
     for d = 1, NUM_OF_DIALOGS do
         add(CreateLocationButtonsDialog(d))
     end
@@ -182,33 +156,11 @@ g_menu_choose_level_screen = {
 }
 
 -- Page switch: close the page now, open the next one 250 ms later; presses in between are dropped.
-local function switch_page(step)
-    local n = current_dialog + step
-    if not next_dialog_opened or n < 1 or n > NUM_OF_DIALOGS then
-        return
-    end
-    local hide_event = page_event(PAGE_CLOSE_EVENT, current_dialog)
-    local show_event = page_event(PAGE_OPEN_EVENT, n)
-    current_dialog = n
-    host.fire_event(hide_event, "")
-    host.schedule(PAGE_SWITCH_DELAY_MS, "display_next_dialog", show_event)
-    next_dialog_opened = false
-end
-
-function next_arrow_left_button_pressed(_control_id, _is_down)
-    switch_page(-1)
-end
-
-function next_arrow_right_button_pressed(_control_id, _is_down)
-    switch_page(1)
-end
-
-function display_next_dialog(show_event)
-    host.fire_event(show_event, "")
-    checkButtons()
-    checkStars()
-    next_dialog_opened = true
-end
+-- The new page's stars come up to date when it shows (`checkStars` as defined at that moment).
+next_arrow_left_button_pressed, next_arrow_right_button_pressed, display_next_dialog =
+    page_switch.handlers(PAGES, function()
+        checkStars()
+    end)
 
 function OnAnyLocationButtonClick(control_id, _is_down)
     if not next_dialog_opened then

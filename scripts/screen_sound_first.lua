@@ -12,25 +12,10 @@ end
 function SoundFirstScreenFadeOutHandler()
 end
 
-local SCENERY = {
-    { "OvercastSky", -160, 0, 960, 480 },
-    { "Back3", -160, 355, 960, 125 },
-    { "tree_4", 40, 255, 150, 195 },
-    { "tree_6", 460, 245, 140, 205 },
-    { "Ground", -160, 443, 960, 37 },
-}
-
--- A silent answer button with the profile screens' `picture` and its pressed picture.
-local function answer(id, x, picture)
-    return B.button(id, { x, 400, 90, 71 }, B.pressed_sprites(picture), "sound_button_pressed")
-end
-
+-- Both answers are silent.
 function CreateControls()
-    return B.append(B.scenery(SCENERY), {
-        B.label("label_sounddialog", { 60, 120, 520, 200 }, "SoundDialog"),
-        answer("button_sound_on", 542 + deviceVOffset, "button_del_profile_spr"),
-        answer("button_sound_off", 8 - deviceVOffset, "button_yes_profile_spr"),
-    })
+    return B.question("label_sounddialog", "SoundDialog", { "button_sound_on", "sound_button_pressed" },
+        { "button_sound_off", "sound_button_pressed" }, deviceVOffset)
 end
 
 g_sound_first_screen = {

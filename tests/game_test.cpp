@@ -437,8 +437,8 @@ TEST_F(GameTest, EveryEntryBringsBackTheLevelKeys) {
     back();  // the level's back key pauses
     EXPECT_EQ(game().state(), LevelState::Paused);
     ASSERT_TRUE(fade("scripts/screen_main", "g_main_menu_screen"));
-    back();  // the main menu's own back key leads to the exit screen, which does not exist here
-    EXPECT_NE(log_text().find("scripts/screen_exit"), std::string::npos);
+    back();  // the main menu's own back key leads to the exit screen
+    EXPECT_EQ(screen(), "g_exit_screen");
   }
 }
 

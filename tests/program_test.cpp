@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "host/store/store.h"
 #include "tests/temp_dir.h"
@@ -101,6 +102,75 @@ TEST_F(ProgramTest, ARoadThroughTheLevelChoiceAWinTheNextLevelALossAndAReplay) {
   EXPECT_EQ(store.get_points_for_level(33), 900);
   EXPECT_EQ(store.get_points_for_level(34), 0);
   EXPECT_EQ(store.get_last_available_level(), 34);
+}
+
+// Every menu screen from the main menu and back again, each by its own way back, then out by the exit
+// screen's yes: the program ends with status 0 and runs no further command.
+TEST_F(ProgramTest, FromTheMainMenuToEveryMenuScreenAndBackThenOut) {
+  {
+    bowline::store::Store store(save_path());
+    store.create_profile("ANNA");
+  }
+  struct Visit {
+    const char* there;  // commands that lead to the screen
+    const char* screen;
+    const char* back;  // the command that leads back to the main menu
+  };
+  const Visit visits[] = {
+      {"tap play_button", "g_menu_choose_level_screen", "tap button_main_menu"},
+      {"tap button_kubok\ntap button_awards", "g_menu_achieve_screen", "tap button_achieve_main_menu"},
+      {"tap button_kubok\ntap button_position", "g_menu_records_screen", "back"},
+      {"tap button_options\ntap button_info", "g_menu_about_screen", "menu"},
+      {"tap button_options\ntap button_profil", "g_menu_profile_screen", "tap button_open_main_menu"},
+      {"tap button_options\ntap button_lang", "g_menu_language_screen", "back"},
+      {"tap play_button\ntap button_difficulty_normal", "g_menu_difficulty_screen", "back\ntap button_main_menu"},
+      {"tap button_close_game", "g_exit_screen", "tap button_no_exit"},
+  };
+  std::string commands;
+  for (const auto& v : visits) commands += std::string(v.there) + "\nshow\n" + v.back + "\nshow\n";
+  commands += "back\nshow\ntap button_exit\nshow\n";
+  const ProgramRun run = play("--no-splash --device DESKTOP", commands);
+  ASSERT_TRUE(WIFEXITED(run.status)) << run.out;
+  EXPECT_EQ(WEXITSTATUS(run.status), 0) << run.out;
+  size_t at = 0;
+  for (const auto& v : visits) {
+    SCOPED_TRACE(v.screen);
+    at = after(run.out, std::string("screen ") + v.screen + "\n", at);
+    ASSERT_NE(at, std::string::npos) << run.out;
+    at = after(run.out, "screen g_main_menu_screen\n", at);
+    ASSERT_NE(at, std::string::npos) << run.out;
+  }
+  at = after(run.out, "screen g_exit_screen\n", at);
+  ASSERT_NE(at, std::string::npos) << run.out;
+  at = after(run.out, "the game has ended (exit_game)", at);
+  ASSERT_NE(at, std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find("screen ", at), std::string::npos) << "no command runs after the end:\n" << run.out;
+}
+
+// A first run on the first-profile road: a name typed on the keys, the sound question on a device
+// that asks it (answered with the cross: sound off), then the main menu; the save keeps the profile
+// under that name.
+TEST_F(ProgramTest, AFirstRunCreatesAProfileFromATypedName) {
+  const ProgramRun run = play("--no-splash --first-run profile --device DESKTOP",
+                              "show\ntap button_ok\n"  // OK shows only once a name is typed
+                              "tap button_keyboard_11\ntap button_keyboard_3\ntap button_keyboard_10\n"
+                              "tap button_del_symbol\ntap button_keyboard_36\nshow\n"
+                              "tap button_ok\nshow\ntap button_sound_on\nshow\nquit\n");
+  EXPECT_EQ(WEXITSTATUS(run.status), 1) << run.out;  // the one refused tap on the hidden OK button
+  size_t at = after(run.out, "first run: g_profile_first_screen");
+  ASSERT_NE(at, std::string::npos) << run.out;
+  at = after(run.out, "no shown button \"button_ok\" in state Up", at);
+  ASSERT_NE(at, std::string::npos) << run.out;
+  at = after(run.out, "label \"label__name_profile\"", at);
+  ASSERT_NE(at, std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("text=\"Q3M\"", at), std::string::npos) << run.out;
+  at = after(run.out, "screen g_sound_first_screen", at);
+  ASSERT_NE(at, std::string::npos) << run.out;
+  at = after(run.out, "screen g_main_menu_screen", at);
+  ASSERT_NE(at, std::string::npos) << run.out;
+  bowline::store::Store store(save_path());
+  EXPECT_EQ(store.profile_names(), (std::vector<std::string>{"Q3M"}));
+  EXPECT_FALSE(store.sound_on());  // the cross of the sound question
 }
 
 }  // namespace

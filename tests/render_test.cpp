@@ -211,6 +211,28 @@ TEST_F(RenderTest, MainMenuWithItsOptionsPanelOpen) {
                 80, 0);
 }
 
+// Every menu screen draws; the keyboard of the profile screen opens from a command script.
+TEST_F(RenderTest, EveryMenuScreenDraws) {
+  for (const char* target :
+       {"scripts/screen_profile g_menu_profile_screen", "scripts/screen_profile_first g_profile_first_screen",
+        "scripts/screen_achieve g_menu_achieve_screen", "scripts/screen_records g_menu_records_screen",
+        "scripts/screen_about g_menu_about_screen", "scripts/screen_exit g_exit_screen"}) {
+    SCOPED_TRACE(target);
+    Result r = run(target);
+    ASSERT_EQ(r.status, 0) << r.err;
+    Picture p(r.png);
+    ASSERT_TRUE(p.ok());
+    EXPECT_EQ(p.width(), 640);
+    EXPECT_EQ(p.height(), 480);
+  }
+  render::RenderRequest request;
+  request.script_file = script("tap button_add_profile\n");
+  Result r = run("scripts/screen_profile g_menu_profile_screen", request);
+  ASSERT_EQ(r.status, 0) << r.err;
+  // Key 1 {2, 116, 60, 60} of the open keyboard.
+  expect_pixels(Picture(r.png), {{"button_keyboard_1, left edge", 2, 140, style::kButtonUp}}, 0, 0);
+}
+
 TEST_F(RenderTest, HiddenControlsDrawFaintlyOnlyWhenAskedFor) {
   render::RenderRequest request;
   request.hidden = true;

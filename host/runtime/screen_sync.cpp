@@ -138,6 +138,8 @@ void Services::refresh_profiles() {
     // The only profile cannot be deleted: its delete button shows disabled.
     set_chosen(host_, "button_del_profile_" + n, count <= 1);
   }
+  // No name is typed for a profile the store would refuse.
+  set_chosen(host_, "button_add_profile", count >= store_->options().max_profiles);
 }
 
 void Services::translate_texts() {
