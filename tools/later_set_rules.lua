@@ -487,27 +487,54 @@ files[78] = ordinary(77, {
 		arrows = { 20, 9, 4 }, hanger_layers = { 4, 23, 38 }, hints = 0,
 		objects = { Box = 6, TNTBarrel = 1, PointsGhost500 = 1, ArrowGhost1 = 1 } },
 })
-files[79] = ordinary(79, { ground_y = 442.2, clouds = { from = 34 }, sun = "moved" })
-files[80] = ordinary(80, { layers = { trees = 15 }, clouds = { from = 0 }, sun = "as there" })
+-- Block 79 to 84 hangs every ring-held hanger within these offsets of its ring.
+local RINGS_79_TO_84 = { dx = { 7.1, 7.65 }, dy = { 8.75, 11.9 } }
+
+files[79] = ordinary(79, {
+	ground_y = 442.2, clouds = { from = 34 }, sun = "moved",
+	catalogue = { ring_to_hanger = RINGS_79_TO_84,
+		arrows = { 13, 9, 4 }, hanger_layers = { 6, 8, 10, 12, 14 }, hints = 0,
+		objects = { ArrowGhost3 = 1, CowHere = 1 } },
+})
+files[80] = ordinary(80, {
+	layers = { trees = 15 }, clouds = { from = 0 }, sun = "as there",
+	catalogue = { ring_to_hanger = RINGS_79_TO_84,
+		arrows = { 7, 4, 2 }, hanger_layers = { 18, 30, 31, 32, 33 }, hints = 0,
+		objects = { Box = 4, TNTBarrel = 2, InvertedVultureHere = 1, AmmoGhost10 = 1, PointsGhost300 = 1,
+			PointsGhost500 = 1 } },
+})
 files[81] = ordinary(81, {
-	layers = { Cloud8 = 15, Cloud9 = 30 }, overlap = true,
+	-- The outer stick of the crossbar, and the lowest beam, which crosses the post lower down a piece.
+	layers = { Cloud8 = 15, Cloud9 = 30 }, overlap = true, loose_beams = 2,
 	clouds = { from = 39, except = { "Cloud8" } },
 	sun = "as there",
+	catalogue = { ring_to_hanger = RINGS_79_TO_84,
+		arrows = { 15, 10, 3 }, hanger_layers = { 4, 6, 14 }, hints = 0,
+		objects = { MillFan = 1, InvertedCowHere = 1 } },
 })
 files[82] = ordinary(82, {
 	layers = { trees = 20 }, bases = { [25] = 1 },
 	clouds = { from = 38 }, sun = "none",
+	catalogue = { ring_to_hanger = RINGS_79_TO_84,
+		arrows = { 12, 8, 5 }, hanger_layers = { 2, 7, 16, 18 }, hints = 0,
+		objects = { InvertedVultureHere = 1, PointsGhost1000 = 2, TeleportGhost = 1, ArrowGhost3 = 2 } },
 })
 files[83] = ordinary(84, {
 	kind = "wide_bonus",
 	layers = { ground = 2 }, bases = { [25] = 1 },
-	keeps = { { from = 11, ids = { "HangpostColumn", "HangpostStick", "HangpostObliquely",
-		"InvertedHangpostObliquely", "Screw", "RopeRings", "HangpostGround", "HangerPoint", "BowPoint" },
-		within = 0.2 } },
+	keeps = { { from = 11, ids = { "GiantSky", "LongBack", "Ground", "HangpostColumn", "HangpostStick",
+		"HangpostObliquely", "InvertedHangpostObliquely", "Screw", "RopeRings", "HangpostGround", "HangerPoint",
+		"BowPoint" }, within = 0.15 } },
+	catalogue = { ring_to_hanger = RINGS_79_TO_84,
+		arrows = { 0, 0, 0 }, hanger_layers = { 2 }, hints = 0, objects = {} },
 })
 files[84] = ordinary(83, {
-	layers = { trees = 23, flower_0 = 26, flower_4 = 26, Cloud8 = 40, Cloud9 = 39 }, overlap = true,
+	-- The two further sticks of the low crossbar.
+	layers = { tree_1 = 23, flower_0 = 26, flower_4 = 26, Cloud8 = 40, Cloud9 = 39 }, overlap = true,
+	loose_beams = 2,
 	clouds = "own", sun = "own",
+	catalogue = { ring_to_hanger = RINGS_79_TO_84,
+		arrows = { 6, 4, 3 }, hanger_layers = { 12, 16, 17, 18, 19 }, hints = 0, objects = { AmmoGhost3 = 1 } },
 })
 -- Block 85 to 90 hangs every ring-held hanger within these offsets of its ring.
 local RINGS_85_TO_90 = { dx = { 7.5, 7.7 }, dy = { 10.0, 10.6 } }
