@@ -965,18 +965,18 @@ TEST_F(LaterPositionsTest, EachPositionStartsItsFileThroughTheLevelChoice) {
     ASSERT_TRUE(tap(button)) << "the button of the position is shown and takes the tap";
     EXPECT_EQ(global("current_level"), std::to_string(position));
     EXPECT_EQ(screen(), level_name(file));
-    ASSERT_NE(host().game().scene(), nullptr);
-    EXPECT_EQ(host().game().state(), bowline::game::LevelState::Running);
+    ASSERT_NE(level().scene(), nullptr);
+    EXPECT_EQ(level().state(), bowline::game::LevelState::Running);
     std::string error;
     auto table = load_level(file, error);
     ASSERT_TRUE(table) << error;
     const char* difficulty[] = {"easy", "normal", "hard"};
-    EXPECT_EQ(host().game().arrows(),
-              table->table["num_of_arrows"][difficulty[static_cast<int>(host().game().difficulty())]].num());
+    EXPECT_EQ(level().arrows(),
+              table->table["num_of_arrows"][difficulty[static_cast<int>(level().difficulty()) - 1]].num());
     if (position % 6 == 0) {
-      EXPECT_EQ(host().game().arrows(), 0) << "a bonus position deals no arrows";
+      EXPECT_EQ(level().arrows(), 0) << "a bonus position deals no arrows";
     }
-    EXPECT_EQ(host().problems(), std::vector<std::string>{}) << log_text();
+    EXPECT_TRUE(host().problems().empty()) << log_text();
   }
 }
 
