@@ -61,12 +61,19 @@ TEST(AuthoringTest, FailsWithoutWritingWhenTheOutputDirectoryIsMissing) {
 
 // Files whose text departs from the writer's form on purpose; they still read back to the same values.
 const std::set<std::string> kTextDepartures = {
-    "Level43.lua",  // a coordinate written with a trailing zero
-    "Level45.lua",  // coordinates written as whole numbers
-    "Level49.lua",  // a minus sign written apart from its digits
+    "Level43.lua",  // a coordinate written with a trailing zero (80.50)
+    "Level45.lua",  // cloud coordinates written as whole numbers
+    "Level49.lua",  // a minus sign written apart from its digits; coordinates with long float tails
+    "Level59.lua",  // a coordinate written with a long float tail (1596.8499999999999)
+    "Level60.lua",  // coordinates written with long float tails (30.100000000000001, 196.80000000000001)
     "Level62.lua",  // runs of tabs between fields
     "Level64.lua",  // blank lines inside a list
     "Level66.lua",  // blank lines inside a list
+    "Level67.lua",  // a coordinate written with a trailing zero (20.650)
+    "Level74.lua",  // coordinates written with long float tails (240.30000000000001, 135.09999999999999)
+    "Level76.lua",  // a coordinate written with a trailing zero (19.20)
+    "Level78.lua",  // coordinates written with long float tails (163.30000000000001, 570.85000000000002)
+    "Level80.lua",  // coordinates written with long float tails (12.4000000000000004, 537.600000000000023)
 };
 
 // Reading a committed level file and writing it again gives the same values, and the same text where
