@@ -619,7 +619,13 @@ TEST_P(LaterLevelTest, CloudsAreTheKindsCountAndTheTakenPlacement) {
     SCOPED_TRACE("the clouds of " + level_name(static_cast<int>(from["from"].num())));
     auto source = earlier(static_cast<int>(from["from"].num()));
     ASSERT_TRUE(source);
-    EXPECT_EQ(level_.entities[0].id, source->entities[0].id) << "the sky of the level the clouds come from";
+    // The sky leads the later files; an earlier file may write another record first (Level42 its Sun).
+    const std::set<std::string> skies = kind_ids("sky");
+    std::string their_sky;
+    for (const auto& e : source->entities) {
+      if (their_sky.empty() && skies.count(e.id)) their_sky = e.id;
+    }
+    EXPECT_EQ(level_.entities[0].id, their_sky) << "the sky of the level the clouds come from";
     std::set<std::string> taken, excepted;
     for (const auto& id : from["ids"].strings()) taken.insert(id);
     for (const auto& id : from["except"].strings()) excepted.insert(id);
@@ -744,7 +750,8 @@ TEST_P(LaterLevelTest, ObjectsRestOnWhatCarriesThem) {
 
 struct Beam {
   const Record* beam;
-  std::string reach;  // "right", "left" or "" where no post carries it at the table's offsets
+  std::string reach;      // "right", "left" or "" where no post carries it
+  bool crossing = false;  // it crosses its post lower down a piece rather than at the piece's top
 };
 
 bool at_offset(const Record& piece, const Record& from, const Value& offsets) {
@@ -772,7 +779,19 @@ TEST_P(LaterLevelTest, GallowsPiecesJoinAtTheirOffsets) {
         }
       }
     }
-    loose += beam.reach.empty() ? 1 : 0;
+    // A beam crossing a post lower down a piece: at the post's x offset, within the piece's length
+    // below its top. It keeps its own brace and Screw at the usual offsets; it counts among the beams
+    // off the table's offsets.
+    for (const char* reach : {"right", "left"}) {
+      for (const Record* post : level_.with_id("HangpostColumn")) {
+        if (beam.reach.empty() && within(post->pos.x - b->pos.x, hp[reach]["post"]["dx"].range()) &&
+            within(post->pos.y - b->pos.y, hp["crossing"]["dy"].range())) {
+          beam.reach = reach;
+          beam.crossing = true;
+        }
+      }
+    }
+    loose += beam.reach.empty() || beam.crossing ? 1 : 0;
     beams.push_back(beam);
   }
   EXPECT_EQ(loose, entry()["loose_beams"].num(0)) << "beams that no post carries at the offsets of a gallows";
@@ -817,6 +836,22 @@ TEST_P(LaterLevelTest, GallowsPiecesJoinAtTheirOffsets) {
     }
   }
 
+  // A column copied from an earlier file keeps that file's spacing of its pieces.
+  const Value& copied = entry()["column_as_in"];
+  std::optional<Level> column_source;
+  if (!copied.is_nil()) column_source = earlier(static_cast<int>(copied["from"].num()));
+  auto kept_spacing = [&](long long x100, double upper, double lower) {
+    if (!column_source) return false;
+    const double x = static_cast<double>(x100) / 100.0, tolerance = copied["within"].num() + kEps;
+    auto there = [&](double y) {
+      for (const Record* p : column_source->with_id("HangpostColumn")) {
+        if (dist(p->pos, Xy{x, y}) <= tolerance) return true;
+      }
+      return false;
+    };
+    return there(upper) && there(lower);
+  };
+
   // Columns of post pieces, and bases under them.
   std::map<long long, std::vector<double>> columns;
   for (const Record* post : level_.with_id("HangpostColumn")) {
@@ -839,7 +874,8 @@ TEST_P(LaterLevelTest, GallowsPiecesJoinAtTheirOffsets) {
         }
         apart = between;
       }
-      EXPECT_TRUE(pitch || overlap || apart) << "post pieces at x " << static_cast<double>(x) / 100.0 << " lie " << gap << " apart";
+      EXPECT_TRUE(pitch || overlap || apart || kept_spacing(x, ys[i - 1], ys[i]))
+          << "post pieces at x " << static_cast<double>(x) / 100.0 << " lie " << gap << " apart";
     }
   }
   for (const Record* base : level_.with_id("HangpostGround")) {
@@ -910,7 +946,12 @@ TEST(LaterWideBonusTest, WideLevelsShareThePlantingAndHangFarFromTheBow) {
     ASSERT_EQ(level->bows.size(), 1u);
     const double d = dist(level->hangers[0].pos, level->bows[0].pos);
     EXPECT_TRUE(within(d, rules()["wide_bow_distance"].range())) << d;
-    EXPECT_TRUE(level->bows[0].pos.x >= 0 && level->bows[0].pos.x <= 640) << "the bow within the stage";
+    // The bow stands in the tile its file's row names (tiles 960 px wide from x -260).
+    const Value& tile = rules()["wide_bow_tile"].at(file);
+    ASSERT_FALSE(tile.is_nil()) << "no tile named for the bow";
+    const double left = rules()["wide_tiles"].at(static_cast<long long>(tile.num())).num();
+    EXPECT_TRUE(level->bows[0].pos.x >= left && level->bows[0].pos.x < left + rules()["wide_tile_width"].num())
+        << "the bow at x " << level->bows[0].pos.x << " outside tile " << tile.num();
   }
 }
 

@@ -183,6 +183,9 @@ rules.hangpost = {
 	-- Post pieces of one column at one x: end to end, or overlapping where the file's entry allows it.
 	column_pitch = { 106, 121.55 },
 	column_overlap = { 17.05, 74.7 },
+	-- A beam crossing its post lower down a piece: the piece's top up to a piece's length above the beam,
+	-- the post at the x offset of the beam's reach.
+	crossing = { dy = { -121.55, -8 } },
 	-- A base lies under the post piece standing on it: the piece dy above and dx right of the base.
 	base = { dx = { 13, 118 }, dy = { -120, -112 } },
 }
@@ -254,6 +257,10 @@ rules.hints = { [57] = 1, [58] = 1 }
 -- The wide bonus levels share one planting on the ground line (x of each record).
 rules.wide_planting = { Herb = { 119.25, 1596.85 }, flower_4 = { 532.75 }, flower_0 = { 1051.3 } }
 rules.wide_bow_distance = { 900, 1200 }
+-- The three tiles of a wide level, by their left edge, and the tile each wide level's bow stands in.
+rules.wide_tiles = { -260, 700, 1660 }
+rules.wide_tile_width = 960
+rules.wide_bow_tile = { [59] = 1, [71] = 2, [83] = 2 }
 
 -- Positions and angles lie on a grid of 0.05 px, but for the values listed in `off_grid` of a file.
 rules.grid = 0.05
@@ -281,6 +288,8 @@ rules.grid = 0.05
 -- turned        ids of records the file turns, with how many ({ id = count }); only arrow ghosts else
 -- in_layer_order  the file writes its records in layer order
 -- overlap       the file's tall post overlaps one piece with its neighbour
+-- column_as_in  { from = file, within = px }: its tall post is copied from that file and keeps the spacing
+--               of its pieces there, off the pitch of the rule
 -- loose_beams   beams that no post carries at the offsets of the hangpost table (bare beams, the further
 --               sticks of a crossbar or of a long arm, a beam level with its piece or crossing it lower down)
 -- level_beams   beams fixed level with their post piece's position rather than at its top
@@ -431,7 +440,8 @@ files[70] = ordinary(70, {
 })
 files[71] = ordinary(72, {
 	kind = "wide_bonus",
-	layers = { ground = 37 }, overlap = true,
+	-- The tall post copied from Level47 keeps its pieces 102.5 px apart, as there.
+	layers = { ground = 37 }, overlap = true, column_as_in = { from = 47, within = 1 },
 	keeps = { { from = 47, ids = { "GiantSky", "LongBack", "Ground", "HangpostStick", "Screw", "RopeRings",
 		"HangerPoint", "BowPoint" }, within = 0.05 },
 		{ from = 47, ids = { "HangpostColumn", "HangpostObliquely", "ComposedStone2" }, within = 1 } },
