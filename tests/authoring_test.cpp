@@ -74,6 +74,7 @@ const std::set<std::string> kTextDepartures = {
     "Level76.lua",  // a coordinate written with a trailing zero (19.20)
     "Level78.lua",  // coordinates written with long float tails (163.30000000000001, 570.85000000000002)
     "Level80.lua",  // coordinates written with long float tails (12.4000000000000004, 537.600000000000023)
+    "Level92.lua",  // coordinates written with long float tails (30.100000000000001, 63.350000000000001)
 };
 
 // Reading a committed level file and writing it again gives the same values, and the same text where

@@ -314,6 +314,9 @@ end
 files[54] = ordinary(53, {
 	layers = { Box = 29, AmmoGhost3 = 35, points = 35, bg_stones = 25, rings = 31, Cloud9 = 22 },
 	clouds = { from = 8 }, sun = "none",
+	catalogue = { ring_to_hanger = { dx = { 7.6, 7.6 }, dy = { 10.3, 10.3 } },
+		arrows = { 6, 3, 1 }, hanger_layers = { 4, 5 }, hints = 0,
+		objects = { Box = 5, AmmoGhost3 = 2, PointsGhost300 = 1 } },
 })
 files[55] = ordinary(55, {
 	layers = { Back2 = 3, rings = 25, Cloud9 = 28, Cloud8 = 29 },
@@ -589,15 +592,21 @@ files[90] = ordinary(89, {
 files[91] = ordinary(91, {
 	kind = "night_sky", layers = { Cloud8 = 7 },
 	clouds = { from = 48, near = { Cloud0 = 8.05 } }, sun = "none",
+	catalogue = { ring_to_hanger = { dx = { 7.6, 7.6 }, dy = { 10.3, 10.3 } },
+		arrows = { 25, 16, 14 }, hanger_layers = { 2 }, hints = 0, objects = { TNTBarrel = 2, TeleportGhost = 1 } },
 })
 files[92] = ordinary(92, {
 	kind = "night_sky", bricks = { 8, 10, 12, 14, 16 }, in_layer_order = true,
 	clouds = { from = 48, except = { "Cloud0" } }, sun = "none",
 	keeps = { { from = 49, ids = { "Cloud0" }, within = 0.05 } },
+	catalogue = { arrows = { 12, 9, 5 }, hanger_layers = { 1, 9, 11, 13, 15 }, hints = 0,
+		objects = { PointsGhost300 = 2, PointsGhost500 = 1, PointsGhost1000 = 1 } },
 })
 files[93] = ordinary(93, {
 	kind = "night_sky", bricks = { 4, 5, 6, 7, 8, 9, 10 },
 	clouds = { from = 50, except = { "Cloud8" } }, sun = "none",
+	catalogue = { arrows = { 7, 3, 1 }, hanger_layers = { 1 }, hints = 0,
+		objects = { AmmoGhost3 = 1, AmmoGhost5 = 1, PointsGhost1000 = 1, ArrowGhost1 = 1 } },
 })
 
 return rules
