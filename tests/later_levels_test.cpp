@@ -1,6 +1,7 @@
 // The later level set (files 54 to 93): the rules of tools/later_set_rules.lua held against every such
 // file present (the suite grows as files are added), every stated reuse of an earlier file's clouds, Sun,
-// bow or layout, and the play positions of the later blocks started through the level choice.
+// bow or layout; and every play position of the game (1 to 94) started through the level choice, with the
+// next-level step from each.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -980,44 +981,88 @@ TEST(LaterSetRulesTest, PositionsAndFileEntriesAgreeWithTheOrderOfLevels) {
 }
 
 // ---------------------------------------------------------------------------------------------------
-// Play positions 49 to 66 started through the level choice.
+// Every play position through the level choice, and the next-level step from each.
 
-class LaterPositionsTest : public HostFixture {};
-
-TEST_F(LaterPositionsTest, EachPositionStartsItsFileThroughTheLevelChoice) {
-  for (int position = 49; position <= 66; ++position) {
+class PlayPositionsTest : public HostFixture {
+ protected:
+  // A fresh host on the level choice, at `difficulty`, with `position` open and last started.
+  void at_level_choice(int position, const char* difficulty) {
     host_.reset();
     start();
-    lua("require 'scripts.globals'");
-    lua("test_file = order_of_levels[" + std::to_string(position) + "]");
-    const int file = std::stoi(global("test_file"));
-    SCOPED_TRACE("position " + std::to_string(position) + ", " + level_name(file));
-    if (!file_exists(file)) {
-      // Files of the night-sky set and Level54 are written elsewhere; their positions wait for them.
-      EXPECT_TRUE((file >= 48 && file <= 54)) << "a later file that should exist";
-      continue;
-    }
     auto& store = host().services().store();
     ASSERT_TRUE(store.create_profile(""));
     ASSERT_TRUE(store.open_level_for(position, 3'600'000)) << "the position opened for an hour";
-    lua("current_level = " + std::to_string(position));
+    ASSERT_TRUE(store.set_difficulty(difficulty));
+    lua("require 'scripts.globals'\ncurrent_level = " + std::to_string(position));
     ASSERT_TRUE(fade("scripts/screen_menu_choose_level", "g_menu_choose_level_screen")) << log_text();
-    const std::string button = "Level" + two_digits(position - 1);
-    ASSERT_TRUE(tap(button)) << "the button of the position is shown and takes the tap";
-    EXPECT_EQ(global("current_level"), std::to_string(position));
-    EXPECT_EQ(screen(), level_name(file));
-    ASSERT_NE(level().scene(), nullptr);
-    EXPECT_EQ(level().state(), bowline::game::LevelState::Running);
-    std::string error;
-    auto table = load_level(file, error);
-    ASSERT_TRUE(table) << error;
-    const char* difficulty[] = {"easy", "normal", "hard"};
-    EXPECT_EQ(level().arrows(),
-              table->table["num_of_arrows"][difficulty[static_cast<int>(level().difficulty()) - 1]].num());
-    if (position % 6 == 0) {
-      EXPECT_EQ(level().arrows(), 0) << "a bonus position deals no arrows";
+  }
+  int file_of(int position) {
+    lua("test_file = order_of_levels[" + std::to_string(position) + "]");
+    return std::stoi(global("test_file"));
+  }
+};
+
+// Positions that play a night-sky file; the later set's positions come from the rules data, the first
+// 48 positions play the first set's files.
+const std::map<int, int> kNightPositions = {{49, 49}, {50, 50}, {51, 51}, {52, 48}, {54, 53}, {94, 52}};
+
+// At each difficulty, a tap on each position's button starts the file `order_of_levels` names and deals
+// its arrows (none at a bonus position), with the file's hangers, hints and records in the scene. After a
+// win, the next-level step goes on to the next position, over a bonus position, and from a bonus
+// position and from the last one back to the level choice.
+TEST_F(PlayPositionsTest, EveryPositionStartsItsFileAndTheNextLevelStepGoesOnInPlayOrder) {
+  const std::pair<const char*, int> difficulties[] = {{"button_easy", 1}, {"button_normal", 2}, {"button_hard", 3}};
+  const char* arrows_key[] = {"easy", "normal", "hard"};
+  for (const auto& [button, difficulty] : difficulties) {
+    SCOPED_TRACE(button);
+    for (int position = 1; position <= 94; ++position) {
+      SCOPED_TRACE("position " + std::to_string(position));
+      at_level_choice(position, button);
+      const int file = file_of(position);
+      if (position >= 53) {
+        const Value& later = rules()["positions"].at(position);
+        EXPECT_EQ(file, later.is_nil() ? kNightPositions.at(position) : static_cast<int>(later.num()));
+      } else if (position >= 49) {
+        EXPECT_EQ(file, kNightPositions.at(position));
+      }
+      ASSERT_TRUE(file_exists(file)) << level_name(file) << " is on disk";
+      std::string error;
+      auto table = load_level(file, error);
+      ASSERT_TRUE(table) << error;
+
+      ASSERT_TRUE(tap("Level" + two_digits(position - 1))) << "the button of the position is shown and takes the tap";
+      EXPECT_EQ(global("current_level"), std::to_string(position));
+      EXPECT_EQ(screen(), level_name(file));
+      EXPECT_TRUE(exists("button_pause")) << "the location screen's HUD";
+      const auto* scene = level().scene();
+      ASSERT_NE(scene, nullptr);
+      EXPECT_EQ(level().state(), bowline::game::LevelState::Running);
+      EXPECT_EQ(static_cast<int>(level().difficulty()), difficulty);
+      EXPECT_EQ(level().arrows(), table->table["num_of_arrows"][arrows_key[difficulty - 1]].num());
+      if (position % 6 == 0) {
+        EXPECT_EQ(level().arrows(), 0) << "a bonus position deals no arrows";
+      }
+      EXPECT_EQ(scene->hangers.size(), table->hangers.size());
+      EXPECT_EQ(scene->hints.size(), table->hints.size());
+      EXPECT_EQ(scene->entities.size(), table->entities.size());
+
+      // The next-level step after a win.
+      ASSERT_TRUE(level().win(100, 1));
+      ASSERT_TRUE(tap("button_dialog_level_status_next_level")) << log_text();
+      if (position == 94) {
+        EXPECT_EQ(screen(), "g_menu_choose_level_screen") << "after the last position";
+        EXPECT_EQ(global("current_level"), "1");
+      } else if (position % 6 == 0) {
+        EXPECT_EQ(screen(), "g_menu_choose_level_screen") << "after a bonus position";
+        EXPECT_EQ(global("current_level"), std::to_string(position));
+      } else {
+        const int next = (position + 1) % 6 == 0 ? position + 2 : position + 1;
+        EXPECT_EQ(global("current_level"), std::to_string(next));
+        EXPECT_EQ(screen(), level_name(file_of(next)));
+        EXPECT_EQ(level().state(), bowline::game::LevelState::Running);
+      }
+      EXPECT_TRUE(host().problems().empty()) << log_text();
     }
-    EXPECT_TRUE(host().problems().empty()) << log_text();
   }
 }
 
