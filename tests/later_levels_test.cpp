@@ -612,6 +612,11 @@ TEST_P(LaterLevelTest, CloudsAreTheKindsCountAndTheTakenPlacement) {
     for (const Record* c : clouds) ids.insert(c->id);
     EXPECT_EQ(ids.size(), 10u) << "Cloud0 to Cloud9 once each";
   }
+  if (kind() == "night_sky") {
+    const auto band = rules()["clouds"]["night_sky"]["y"].range();
+    const auto low = std::count_if(clouds.begin(), clouds.end(), [&](const Record* c) { return within(c->pos.y, band); });
+    EXPECT_GE(low, 4) << "four or five clouds low along the bottom edge";
+  }
 
   const Value& from = entry()["clouds"];
   std::set<const Record*> matched;
