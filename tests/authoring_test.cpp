@@ -1,7 +1,8 @@
-// The bonus level files are written by tools/author_bonus_levels.lua. The files committed under
-// levels/ must be exactly what the script writes, so that a bonus level is only ever changed in the
-// script (the cloud bonus levels share one cloud placement there). The script writes through
-// tools/level_writer.lua, which also reads level files back for the scripts that copy from them.
+// The bonus level files are written by tools/author_bonus_levels.lua, the later levels by the scripts
+// tools/author_levels_*.lua, one for each range of files. The files committed under levels/ must be
+// exactly what the scripts write, so that such a level is only ever changed in its script (the cloud
+// bonus levels share one cloud placement there). The scripts write through tools/level_writer.lua, which
+// also reads level files back for the scripts that copy from them.
 
 #include <gtest/gtest.h>
 
@@ -57,6 +58,34 @@ TEST(AuthoringTest, FailsWithoutWritingWhenTheOutputDirectoryIsMissing) {
   EXPECT_EQ(RunScript(missing), 1);  // the interpreter's status for an error
   EXPECT_FALSE(fs::exists(missing));
   EXPECT_TRUE(FileNames(out.path()).empty());
+}
+
+// Each script that writes a range of the later levels (tools/author_levels_*.lua) writes exactly the
+// committed files of its range. The scripts read earlier files from levels/ under the source root, so
+// they run there.
+TEST(AuthoringTest, CommittedLaterLevelsAreWhatTheirScriptsWrite) {
+  struct InSourceRoot {
+    fs::path was = fs::current_path();
+    InSourceRoot() { fs::current_path(SourceRoot()); }
+    ~InSourceRoot() { fs::current_path(was); }
+  } here;
+  int scripts = 0;
+  for (const auto& entry : fs::directory_iterator(SourceRoot() / "tools")) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("author_levels_", 0) != 0 || entry.path().extension() != ".lua") continue;
+    SCOPED_TRACE(name);
+    ++scripts;
+    TempDir out;
+    ASSERT_FALSE(out.path().empty());
+    ASSERT_EQ(bowline::test::RunLua(entry.path(), {out.path().string()}), 0) << "lua5.4 tools/" << name << " failed";
+    const std::set<std::string> written = FileNames(out.path());
+    EXPECT_FALSE(written.empty());
+    for (const auto& level : written) {
+      EXPECT_EQ(FirstDifference(ReadFile(out.path() / level), ReadFile(SourceRoot() / "levels" / level)), "")
+          << "levels/" << level << " is not what tools/" << name << " writes; change the script and run it";
+    }
+  }
+  EXPECT_GT(scripts, 0);
 }
 
 // Files whose text departs from the writer's form on purpose; they still read back to the same values.
