@@ -20,26 +20,12 @@ local LAYER = { sky = 0, strip = 1, cloud = 4, arrow_ghost = 13, points = 20, br
 
 local GROUND_LINE = 443.0
 local POST = 118.0            -- a post piece; one on the ground has its top this far up
-local CLOUD_IDS = {}
-for n = 0, 9 do
-	CLOUD_IDS[#CLOUD_IDS + 1] = "Cloud" .. n
-end
 
-local function level(arrows, entities, hangers, bow)
-	return {
-		on_fade_out = "LocationScreenFadeOutHandler",
-		on_fade_in = "LocationScreenFadeInHandler",
-		num_of_arrows = { easy = arrows[1], normal = arrows[2], hard = arrows[3] },
-		graphics_entities = entities,
-		hanger_points = hangers,
-		shooting_points = { bow },
-		hint_points = {},
-	}
-end
+local level = W.location_level
 
 -- The clouds of an earlier file, each at layer 4 or the layer `layers` gives its id.
 local function clouds_of(number, layers)
-	local clouds = W.pick(W.read_level(string.format("levels/Level%02d.lua", number)), "graphics_entities", CLOUD_IDS)
+	local clouds = W.pick(W.read_level(string.format("levels/Level%02d.lua", number)), "graphics_entities", W.cloud_ids)
 	for _, cloud in ipairs(clouds) do
 		cloud.layer = (layers or {})[cloud.id] or LAYER.cloud
 	end

@@ -80,23 +80,11 @@ end
 
 -- The clouds of an earlier level, each id at its position and in its list order.
 local function clouds_of(number, departures)
-	local ids = {}
-	for n = 0, 9 do
-		ids[#ids + 1] = "Cloud" .. n
-	end
-	return layered(W.pick(earlier(number), "graphics_entities", ids), departures)
+	return layered(W.pick(earlier(number), "graphics_entities", W.cloud_ids), departures)
 end
 
 local function ordinary(arrows, entities, hangers, bow)
-	return {
-		on_fade_out = "LocationScreenFadeOutHandler",
-		on_fade_in = "LocationScreenFadeInHandler",
-		num_of_arrows = { easy = arrows[1], normal = arrows[2], hard = arrows[3] },
-		graphics_entities = entities,
-		hanger_points = hangers,
-		shooting_points = { bow_point(bow[1], bow[2], 0.0) },
-		hint_points = {},
-	}
+	return W.location_level(arrows, entities, hangers, bow_point(bow[1], bow[2], 0.0))
 end
 
 ---------------------------------------------------------------------------------------------------

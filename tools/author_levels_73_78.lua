@@ -20,25 +20,11 @@ local function read(number)
 	return W.read_level(string.format("%s/Level%02d.lua", levels_dir, number))
 end
 
-local function level(arrows, entities, hangers, bow_point)
-	return {
-		on_fade_out = "LocationScreenFadeOutHandler",
-		on_fade_in = "LocationScreenFadeInHandler",
-		num_of_arrows = { easy = arrows[1], normal = arrows[2], hard = arrows[3] },
-		graphics_entities = entities,
-		hanger_points = hangers,
-		shooting_points = { bow_point },
-		hint_points = {},
-	}
-end
+local level = W.location_level
 
 -- The clouds of an earlier file, in its list order, at the layers given ({ id = layer }, 4 otherwise).
 local function clouds_of(number, layers)
-	local ids = {}
-	for n = 0, 9 do
-		ids[#ids + 1] = "Cloud" .. n
-	end
-	local list = W.pick(read(number), "graphics_entities", ids)
+	local list = W.pick(read(number), "graphics_entities", W.cloud_ids)
 	for _, cloud in ipairs(list) do
 		cloud.layer = (layers or {})[cloud.id] or 4
 	end

@@ -28,17 +28,7 @@ local STONE = 34.5                          -- stones lie side by side and stack
 local STONE_ON_GROUND = GROUND_LINE - STONE
 local POST = 118.0                          -- a post piece; one on the ground has its top this far up
 
-local function level(arrows, entities, hangers, bow)
-	return {
-		on_fade_out = "LocationScreenFadeOutHandler",
-		on_fade_in = "LocationScreenFadeInHandler",
-		num_of_arrows = { easy = arrows[1], normal = arrows[2], hard = arrows[3] },
-		graphics_entities = entities,
-		hanger_points = hangers,
-		shooting_points = { bow },
-		hint_points = {},
-	}
-end
+local level = W.location_level
 
 -- The sky at the head of the list and its strips ({id, y, layer}) after it.
 local function backdrop(sky, strips)
@@ -63,11 +53,7 @@ end
 -- The clouds of an earlier file at this set's layers. `layers` gives a cloud id a layer off the rule,
 -- `moves` an { dx, dy } off its place there.
 local function clouds_of(number, layers, moves)
-	local ids = {}
-	for n = 0, 9 do
-		ids[#ids + 1] = "Cloud" .. n
-	end
-	local clouds = W.pick(earlier(number), "graphics_entities", ids)
+	local clouds = W.pick(earlier(number), "graphics_entities", W.cloud_ids)
 	for _, cloud in ipairs(clouds) do
 		cloud.layer = (layers or {})[cloud.id] or LAYER.cloud
 		local move = (moves or {})[cloud.id]
