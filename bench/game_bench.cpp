@@ -59,6 +59,13 @@ bowline::runtime::HostOptions player_options(const PlayerSave& save) {
   return options;
 }
 
+// As `bowline play` runs: the journal, the log and the sounds go to their sinks, none is kept.
+bowline::runtime::HostOptions play_options(const PlayerSave& save) {
+  auto options = player_options(save);
+  options.keep_records = false;
+  return options;
+}
+
 struct ScreenCase {
   const char* path;
   const char* table;
@@ -83,7 +90,7 @@ void BM_PairedFade(benchmark::State& state) {
   const ScreenCase& c = kScreens[state.range(0)];
   state.SetLabel(c.table);
   PlayerSave save;
-  auto host = bowline::game::make_host(player_options(save));
+  auto host = bowline::game::make_host(play_options(save));
   BareLua bare;
   Pair pair(state);
   for (auto _ : state) {
@@ -123,7 +130,7 @@ void BM_PairedLevelFirstEntry(benchmark::State& state) {
   Pair pair(state);
   for (auto _ : state) {
     state.PauseTiming();
-    auto host = bowline::game::make_host(player_options(save));
+    auto host = bowline::game::make_host(play_options(save));
     host->fade("levels/" + warm, warm);
     state.ResumeTiming();
     const bool ok = pair.host([&] { return host->fade("levels/" + name, name); }) &&
@@ -137,7 +144,7 @@ void BM_PairedLevelFirstEntry(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_PairedLevelFirstEntry)->DenseRange(0, 23)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PairedLevelFirstEntry)->DenseRange(0, 93)->Unit(benchmark::kMicrosecond);
 
 // A level entered again, as a replay from the level choice enters it.
 void BM_PairedLevelEnteredAgain(benchmark::State& state) {
@@ -145,7 +152,7 @@ void BM_PairedLevelEnteredAgain(benchmark::State& state) {
   const std::string& name = names[static_cast<size_t>(state.range(0)) % names.size()];
   state.SetLabel(name);
   PlayerSave save;
-  auto host = bowline::game::make_host(player_options(save));
+  auto host = bowline::game::make_host(play_options(save));
   host->fade("levels/" + name, name);
   BareLua bare;
   bare.dofile("levels/" + name);
@@ -159,13 +166,13 @@ void BM_PairedLevelEnteredAgain(benchmark::State& state) {
     }
   }
 }
-BENCHMARK(BM_PairedLevelEnteredAgain)->DenseRange(0, 23, 4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PairedLevelEnteredAgain)->DenseRange(0, 93, 4)->Unit(benchmark::kMicrosecond);
 
 // A tap on the main menu's options button: every other one opens the panel (and refreshes the screen),
 // the one between closes it (a plain tap: two events). Against the same handler in the bare state.
 void tap_options(benchmark::State& state, bool opening) {
   PlayerSave save;
-  auto host = bowline::game::make_host(player_options(save));
+  auto host = bowline::game::make_host(play_options(save));
   host->fade("scripts/screen_main", "g_main_menu_screen");
   BareLua bare;
   bare.fade("scripts/screen_main", "g_main_menu_screen");
@@ -218,7 +225,7 @@ class BareCommit {
 // screen's refresh).
 void BM_PairedWriteSetting(benchmark::State& state) {
   PlayerSave save;
-  auto host = bowline::game::make_host(player_options(save));
+  auto host = bowline::game::make_host(play_options(save));
   host->fade("scripts/screen_main", "g_main_menu_screen");
   host->tap("button_options");
   BareCommit bare(save.dir());
@@ -309,13 +316,6 @@ double heap_mb() { return static_cast<double>(mallinfo2().uordblks) / (1024.0 * 
 
 // Memory over a long session: the heap after 10 000 taps and after 100 000 (kb_growth), and over
 // 1 000 replays of a level (kb_per_replay).
-// As `bowline play` runs: the journal, the log and the sounds go to their sinks, none is kept.
-bowline::runtime::HostOptions play_options(const PlayerSave& save) {
-  auto options = player_options(save);
-  options.keep_records = false;
-  return options;
-}
-
 void BM_MemoryOverTaps(benchmark::State& state) {
   PlayerSave save;
   for (auto _ : state) {

@@ -173,12 +173,12 @@ void Services::translate_texts() {
   const std::string& language = store_->language();
   host_.screen()->for_each([&](Control& c, int) {
     if (!c.has_text || c.text.empty()) return;
-    std::string key = c.text;
+    std::string_view key = c.text;
     for (const auto& [id, value_key] : values) {
       if (c.id == id) key = value_key;
     }
     // A text that no table holds as a key is one shown unchanged ("1", "1.").
-    if (translations_.has(key, language)) c.host_text = translations_.text(key, language);
+    if (const std::string* text = translations_.find(key, language)) c.host_text = *text;
   });
 }
 
