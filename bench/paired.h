@@ -6,11 +6,11 @@
 
 #include <benchmark/benchmark.h>
 #include <lua.hpp>
-#include <stdlib.h>
 
 #include <chrono>
-#include <filesystem>
 #include <string>
+
+#include "tests/temp_dir.h"
 
 namespace bowline::bench {
 
@@ -102,23 +102,6 @@ class BareLua {
   lua_State* L_;
 };
 
-// A temporary folder, removed with what it holds.
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "bowline-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-  }
-  ~TempDir() {
-    std::error_code ignored;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+using test::TempDir;
 
 }  // namespace bowline::bench
