@@ -15,7 +15,6 @@ Level91 = {
 		{id = "HangpostObliquely", flash_type = 20, kind = "image", sprite = "HangpostObliquely_spr", position = {10.5, 23.5}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 22},
 		{id = "HangpostStick", flash_type = 1, kind = "image", sprite = "HangpostStick_spr", position = {5.0, 22.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 24},
 		{id = "Screw", flash_type = 18, kind = "image", sprite = "Screw_spr", position = {11.0, 22.4}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 25},
-		{id = "RopeRings", flash_type = 18, kind = "image", sprite = "RopeRings_spr", position = {54.4, 19.8}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 35},
 		{id = "TNTBarrel", flash_type = 5, kind = "image", sprite = "TNTBarrel_spr", position = {240.0, 215.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 12},
 		{id = "TNTBarrel", flash_type = 5, kind = "image", sprite = "TNTBarrel_spr", position = {415.0, 335.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 12},
 		{id = "TeleportGhost", flash_type = 12, kind = "animation", animation = "TeleportGhost_ani", position = {500.0, 320.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 21},
