@@ -23,7 +23,7 @@ Level91 = {
 		{id = "HangerPoint", flash_type = 8, kind = "hanger_point", position = {62.0, 30.1}, rotation = 0.0, layer = 2, pers_id = 1, path_to_hang = "HEAD", connect_legs = "false", chains_count = 7, clip_name = "", cloud_prob = 0.11},
 	},
 	shooting_points = {
-		{id = "BowPoint", flash_type = 9, kind = "shooting_point", position = {65.0, 330.0}, rotation = 0.0},
+		{id = "BowPoint", flash_type = 9, kind = "shooting_point", position = {59.0, 330.0}, rotation = 0.0},
 	},
 	hint_points = {},
 	controls = {

@@ -112,7 +112,8 @@ local function level91()
 		entity("TNTBarrel", 415.0, 335.0, 12),
 		entity("TeleportGhost", 500.0, 320.0, 21),
 	})
-	return level({ 25, 16, 14 }, list, { hanger }, bow_point(65.0, 330.0, 0.0))
+	-- The bow 300 px below the hanger and a little left of it.
+	return level({ 25, 16, 14 }, list, { hanger }, bow_point(59.0, 330.0, 0.0))
 end
 
 ---------------------------------------------------------------------------------------------------
