@@ -32,17 +32,7 @@ local BARREL_ON = 43.5      -- a barrel's position above the top of what carries
 local COW_ON = 121.0        -- a cow's position above the ground line
 local PERCH = 42.0          -- a vulture's position above the top of the stone it perches on
 
-local function level(arrows, entities, hangers, bow)
-	return {
-		on_fade_out = "LocationScreenFadeOutHandler",
-		on_fade_in = "LocationScreenFadeInHandler",
-		num_of_arrows = { easy = arrows[1], normal = arrows[2], hard = arrows[3] },
-		graphics_entities = entities,
-		hanger_points = hangers,
-		shooting_points = { bow },
-		hint_points = {},
-	}
-end
+local level = W.location_level
 
 -- The sky at the head of the list and its strips ({id, y, layer}) after it.
 local function backdrop(sky, strips)
@@ -60,16 +50,11 @@ local function earlier(number)
 	return W.read_level(string.format("levels/Level%02d.lua", number))
 end
 
-local CLOUD_IDS = {}
-for n = 0, 9 do
-	CLOUD_IDS[#CLOUD_IDS + 1] = "Cloud" .. n
-end
-
 -- The clouds of an earlier file at this set's layers, but for the ids `skip` names; `layers` gives a
 -- cloud id a layer off the rule.
 local function clouds_of(number, layers, skip)
 	local list = {}
-	for _, cloud in ipairs(W.pick(earlier(number), "graphics_entities", CLOUD_IDS)) do
+	for _, cloud in ipairs(W.pick(earlier(number), "graphics_entities", W.cloud_ids)) do
 		if not (skip or {})[cloud.id] then
 			cloud.layer = (layers or {})[cloud.id] or LAYER.cloud
 			list[#list + 1] = cloud
