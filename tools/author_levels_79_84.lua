@@ -310,7 +310,7 @@ local function level82()
 	append(list, {
 		entity("ArrowGhost3", 175.0, 55.0, LAYER.arrow_ghost, { speed = 50, charge = 0 }),
 		entity("ArrowGhost3", 537.0, 120.0, LAYER.arrow_ghost, { speed = -70, charge = 0 }),
-		entity("TeleportGhost", 170.0, 330.0, LAYER.teleport),
+		entity("TeleportGhost", 170.0, 355.0, LAYER.teleport),
 		entity("PointsGhost1000", 255.0, 225.0, LAYER.points),
 		entity("PointsGhost1000", 300.0, 150.0, LAYER.points),
 	})
