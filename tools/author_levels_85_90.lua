@@ -92,9 +92,9 @@ local function under_stone(piece, layer)
 	return hanger_point(piece.position[1] + 17.5, piece.position[2] + 37.5, layer)
 end
 
--- A vulture perched at the left end of a stone or beam.
-local function perched(id, piece)
-	return entity(id, piece.position[1] - 8.0, piece.position[2] - 42.5, LAYER.vulture)
+-- A vulture perched at the left end of a stone or beam, `left` px left of it (8 unless given).
+local function perched(id, piece, left)
+	return entity(id, piece.position[1] - (left or 8.0), piece.position[2] - 42.5, LAYER.vulture)
 end
 
 -- A gallows whose beam, at (x, y), reaches right from its post; the post is a column of pieces at the
@@ -271,7 +271,7 @@ local function level87()
 		perched("InvertedVultureHere", right_third),
 		perched("VultureHere", low_left),
 		entity("TeleportGhost", 555.0, 140.0, LAYER.teleport),
-		entity("PointsGhost500", -5.0, 0.0, LAYER.points),
+		entity("PointsGhost500", 0.0, 0.0, LAYER.points),
 		entity("PointsGhost500", 395.0, 225.0, LAYER.points),
 	})
 	local hangers = {}
@@ -307,7 +307,8 @@ local function level88()
 	local lower, _, lower_hanger = beam(tall_x, low_beam_y, 6)
 	append(list, upper)
 	append(list, lower)
-	list[#list + 1] = perched("VultureHere", upper_beam)
+	-- The beam starts 5 px right of the left edge: the vulture at its post end stays on the stage.
+	list[#list + 1] = perched("VultureHere", upper_beam, 4.0)
 	-- The short gallows: two overlapping pieces.
 	local short_x, short_top = 195.0, on_ground - 18.0
 	append(list, post_pieces(post_x(short_x), { short_top, on_ground }))
