@@ -216,9 +216,8 @@ local function level80()
 	append(list, column(post_x, { top }))
 	local gallows, _, gallows_hanger = arm_at_top(post_x, top, "left", 12.0, 18)
 	append(list, gallows)
-	-- The column on the ground: two crates, two barrels, two crates. The upper crates stand half a
-	-- pixel right of the lower ones, each pair a column of its own.
-	local box_x, upper_box_x, barrel_x = 540.0, 540.5, 537.6
+	-- The column on the ground at one x: two crates, two barrels, two crates.
+	local box_x, barrel_x = 540.0, 537.6
 	local box_y = GROUND_LINE - BOX
 	local barrel_y = box_y - BOX - BARREL_ON
 	append(list, {
@@ -226,8 +225,8 @@ local function level80()
 		entity("Box", box_x, box_y - BOX, LAYER.crate),
 		entity("TNTBarrel", barrel_x, barrel_y, LAYER.barrel),
 		entity("TNTBarrel", barrel_x, barrel_y - BARREL_ON, LAYER.barrel),
-		entity("Box", upper_box_x, barrel_y - BARREL_ON - BOX, LAYER.crate),
-		entity("Box", upper_box_x, barrel_y - BARREL_ON - 2 * BOX, LAYER.crate),
+		entity("Box", box_x, barrel_y - BARREL_ON - BOX, LAYER.crate),
+		entity("Box", box_x, barrel_y - BARREL_ON - 2 * BOX, LAYER.crate),
 		entity("AmmoGhost10", 570.0, 392.0, LAYER.arrow_ghost),
 	})
 	local hangers = {
