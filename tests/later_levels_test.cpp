@@ -743,7 +743,14 @@ TEST_P(LaterLevelTest, ObjectsRestOnWhatCarriesThem) {
   for (auto& [x, ys] : columns) {
     std::sort(ys.begin(), ys.end());
     for (size_t i = 1; i < ys.size(); ++i) {
-      EXPECT_TRUE(within(ys[i] - ys[i - 1], rules()["crate_pitch"].range())) << "crates at x " << x;
+      // Barrels stacked in the column between two crates carry the upper one.
+      bool barrels_between = false;
+      for (const Record* barrel : level_.with_id("TNTBarrel")) {
+        barrels_between = barrels_between || (std::fabs(barrel->pos.x - x) < 25 && barrel->pos.y > ys[i - 1] &&
+                                              barrel->pos.y < ys[i]);
+      }
+      EXPECT_TRUE(barrels_between || within(ys[i] - ys[i - 1], rules()["crate_pitch"].range()))
+          << "crates at x " << x;
     }
     if (ys.back() >= 400) {
       EXPECT_TRUE(within(ys.back(), rules()["crate_on_ground"].range())) << "crate at x " << x;
