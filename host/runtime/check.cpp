@@ -69,17 +69,17 @@ struct FileReport {
   std::vector<HandlerUse> uses;
 };
 
-void add_use(FileReport& report, const std::string& file, const std::string& text, const std::string& name,
-             std::string what) {
+// The use's line is looked up where it is reported: most uses name a defined function.
+void add_use(FileReport& report, const std::string& file, const std::string& name, std::string what) {
   if (name.empty()) return;
-  report.uses.push_back({name, std::move(what), {file, line_of_quoted(text, name), {}}});
+  report.uses.push_back({name, std::move(what), {file, 0, {}}});
 }
 
-void add_uses(FileReport& report, const std::string& file, const std::string& text,
+void add_uses(FileReport& report, const std::string& file,
               const std::vector<std::unique_ptr<screen::Control>>& controls) {
   for (const auto& c : controls) {
-    add_use(report, file, text, c->on_click, "on_click of " + c->id);
-    add_uses(report, file, text, c->children);
+    add_use(report, file, c->on_click, "on_click of " + c->id);
+    add_uses(report, file, c->children);
   }
 }
 
@@ -231,11 +231,11 @@ FileReport check_file(Host& host, const std::string& path) {
     try {
       if (is_screen_table(L, -1)) {
         auto tree = screen::read_screen(L, -1, name);
-        add_use(report, file, text, tree->on_fade_in, "on_fade_in of " + name);
-        add_use(report, file, text, tree->on_fade_out, "on_fade_out of " + name);
-        add_uses(report, file, text, tree->roots);
+        add_use(report, file, tree->on_fade_in, "on_fade_in of " + name);
+        add_use(report, file, tree->on_fade_out, "on_fade_out of " + name);
+        add_uses(report, file, tree->roots);
       } else if (name == "g_tutorial_screen") {
-        add_uses(report, file, text, screen::read_control_list(L, -1, name));
+        add_uses(report, file, screen::read_control_list(L, -1, name));
       }
     } catch (const screen::TreeError& e) {
       problems.push_back({file, line_of_quoted(text, last_id(e.what())), e.what()});
@@ -284,8 +284,12 @@ std::vector<Problem> check_game(const HostOptions& options, const HostFactory& m
     for (auto& use : report.uses) uses.push_back(std::move(use));
   }
   // A handler that no script defines fails only when it is called: report it where it is named.
+  std::map<std::string, std::string> texts;  // of the files that name a missing function
   for (auto& use : uses) {
     if (functions.count(use.name)) continue;
+    auto [text, fresh] = texts.try_emplace(use.where.file);
+    if (fresh && shared) lua::read_file(shared->host().roots().front() + "/" + use.where.file, text->second);
+    use.where.line = line_of_quoted(text->second, use.name);
     use.where.message = use.what + " names the function \"" + use.name + "\", which no script defines";
     add_once(problems, std::move(use.where));
   }
