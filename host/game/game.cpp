@@ -429,11 +429,24 @@ void add_console_commands(runtime::Console& console, Host& host) {
   });
 }
 
+std::optional<bool> Game::run_as_data(const std::string& path, const std::string& text) {
+  sound_.reset();
+  if (!runtime::is_level_path(path)) return std::nullopt;
+  const auto number = level_file_number(path);
+  if (!number) return std::nullopt;
+  auto source = std::make_shared<const Source>(text);
+  if (!check_level_source(*source, *number).empty()) return std::nullopt;  // compiled, as it stands
+  sound_ = source;
+  return run_data_source(host_, *source, path, {});
+}
+
 void Game::check_file(const std::string& path, const std::string& text, std::vector<lua::Problem>& problems) const {
   const std::string file = path + ".lua";
   std::vector<SourceProblem> found;
   if (path == kTemplatesPath) {
     found = check_templates_text(text);
+  } else if (sound_ && sound_->text() == text && runtime::is_level_path(path)) {
+    // run_as_data found no problem in this very text
   } else if (runtime::is_level_path(path)) {
     auto number = level_file_number(path);
     if (!number) {

@@ -74,6 +74,7 @@ class Game : public runtime::Level {
   void set_paused(bool paused) override { paused_ = paused; }
   void check_file(const std::string& path, const std::string& text,
                   std::vector<lua::Problem>& problems) const override;
+  std::optional<bool> run_as_data(const std::string& path, const std::string& text) override;
 
   // --- Host-side triggers, in a level only --------------------------------------------------------
   bool pause_in_tray();                  // the game goes to the background: pause_in_tray
@@ -126,6 +127,8 @@ class Game : public runtime::Level {
   // Runs the checked level file as data, without the compiler (the host's data runner).
   std::optional<bool> run_checked(const std::string& path, const std::string& outcome);
   Checked checked_;
+  // The level file run_as_data found sound, for check_file after it.
+  std::shared_ptr<const Source> sound_;
   int arrows_ = 0;
   bool ended_ = false;
   bool lost_ = false;

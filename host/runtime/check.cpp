@@ -215,7 +215,8 @@ FileReport check_file(Host& host, const std::string& path) {
   snapshot_globals(L);
   const int before = lua_gettop(L);
   size_t start = host.problems().size();
-  bool ran = host.run_script(path);
+  const std::optional<bool> as_data = host.level().run_as_data(path, text);
+  bool ran = as_data ? *as_data : host.run_script(path);
   for (size_t i = start; i < host.problems().size(); ++i) {
     Problem p = host.problems()[i];
     if (p.file.empty()) p.file = file;
