@@ -31,8 +31,8 @@ bool is_screen_table(lua_State* L, int index) {
   lua::StackGuard guard(L);
   index = lua_absindex(L, index);
   if (!lua_istable(L, index)) return false;
-  lua_getfield(L, index, "controls");
-  lua_getfield(L, index, "on_fade_in");
+  lua::raw_field(L, index, "controls");
+  lua::raw_field(L, index, "on_fade_in");
   return lua_istable(L, -2) && !lua_isnil(L, -1);
 }
 
@@ -109,7 +109,7 @@ FileReport check_file(const HostOptions& base, const std::string& path, const Ho
   for (const auto& name : global_names(L)) {
     if (before.count(name)) continue;
     lua::StackGuard guard(L);
-    lua_getglobal(L, name.c_str());
+    lua::raw_global(L, name.c_str());
     try {
       if (is_screen_table(L, -1)) {
         auto tree = screen::read_screen(L, -1, name);

@@ -162,8 +162,9 @@ class Host {
   // Loads the script `path` ("scripts/x") as text under the chunk name "@scripts/x.lua" and pushes the
   // function; pushes nothing and logs on failure.
   bool load_script(const std::string& path);
-  // As load_script, but answers the fault instead of logging it.
-  std::optional<lua::Problem> load_chunk(const std::string& path);
+  // As load_script, but answers the fault instead of logging it; pushes onto `onto` (a thread of the
+  // game's state) when given.
+  std::optional<lua::Problem> load_chunk(const std::string& path, lua_State* onto = nullptr);
   // Calls the function under `nargs` arguments, logging an error with file and line (and `outcome`,
   // what the failure leads to). Pops everything.
   bool protected_call(int nargs, const std::string& what, const std::string& outcome = {});
