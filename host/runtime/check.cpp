@@ -95,6 +95,11 @@ FileReport check_file(const HostOptions& base, const std::string& path, const Ho
   std::string text;
   lua::read_file(host.roots().front() + "/" + file, text);
 
+  // The file's text is checked first, as a fade checks it: a level file that is more than data, or
+  // that breaks the format, runs none of its code.
+  host.level().check_file(path, text, problems);
+  if (!problems.empty()) return report;
+
   auto before = global_names(L);
   size_t start = host.problems().size();
   bool ran = host.run_script(path);
@@ -123,7 +128,6 @@ FileReport check_file(const HostOptions& base, const std::string& path, const Ho
       problems.push_back({file, line_of_quoted(text, last_id(e.what())), e.what()});
     }
   }
-  host.level().check_file(path, text, problems);
   return report;
 }
 

@@ -330,11 +330,21 @@ void Host::request(ScreenRequest r) {
 void Host::drain() {
   if (draining_ || depth_ > 0) return;
   draining_ = true;
+  // Screens whose on_fade_in fade to each other would switch for ever: one input gets a bounded chain.
+  int chained = 0;
   while (pending_) {
     ScreenRequest r = std::move(*pending_);
     pending_.reset();
+    if (++chained > kMaxChainedScreenChanges) {
+      const std::string what = r.type == ScreenRequest::Type::Restart ? "restart_level" : "fade to " + r.path + " " + r.table;
+      problem({{}, 0, what + ": more than " + std::to_string(kMaxChainedScreenChanges) +
+                          " screen changes followed one another from one input (screens that fade to each other?)"},
+              {}, "the change is dropped, the screen stays on " + (screen_ ? screen_->table_name : std::string("none")));
+      break;
+    }
     carry_out(r);
   }
+  pending_.reset();
   draining_ = false;
 }
 
@@ -465,9 +475,45 @@ void Host::back() { call("hard_back_button_pressed"); }
 
 void Host::menu() { call("hard_menu_button_pressed"); }
 
+namespace {
+// Where the global function `name` is defined, for a problem about it.
+lua::Problem at_definition(lua_State* L, const std::string& name, std::string message) {
+  lua::StackGuard guard(L);
+  lua_Debug ar;
+  if (lua::raw_global(L, name.c_str()) == LUA_TFUNCTION && lua_getinfo(L, ">S", &ar) && ar.source[0] == '@') {
+    return {ar.source + 1, ar.linedefined, std::move(message)};
+  }
+  return {{}, 0, std::move(message)};
+}
+}  // namespace
+
 void Host::advance(int64_t ms) {
   int64_t until = scheduler_.now() + std::max<int64_t>(ms, 0);
-  while (auto due = scheduler_.pop_due(until)) call(due->function, {due->text});
+  // A call that schedules itself again with no delay would keep the clock at one instant for ever;
+  // one that does so with a small delay would make one long wait endless. Both are bounded.
+  int64_t instant = 0;
+  long long at_instant = 0, calls = 0;
+  while (auto due = scheduler_.pop_due(until)) {
+    if (at_instant == 0 || due->due_ms != instant) {
+      instant = due->due_ms;
+      at_instant = 0;
+    }
+    const bool same_instant = ++at_instant > kMaxCallsAtOneInstant;
+    if (same_instant || ++calls > kMaxCallsInOneAdvance) {
+      size_t dropped = 1;
+      const int64_t last = same_instant ? instant : until;
+      while (scheduler_.pop_due(last)) ++dropped;
+      const std::string what =
+          same_instant ? "more than " + std::to_string(kMaxCallsAtOneInstant) + " scheduled calls fell due at " +
+                             std::to_string(instant) + " ms"
+                       : "more than " + std::to_string(kMaxCallsInOneAdvance) + " scheduled calls fell due in one wait";
+      problem(at_definition(L(), due->function, "schedule: " + what + " (\"" + due->function + "\" schedules itself?)"),
+              {}, std::to_string(dropped) + " call(s) still due then are dropped");
+      at_instant = 0;
+      continue;
+    }
+    call(due->function, {due->text});
+  }
   scheduler_.set_now(until);
 }
 

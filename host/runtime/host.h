@@ -91,8 +91,14 @@ class Host {
   bool tap_at(double x, double y);
   void back();
   void menu();
-  // Moves the virtual clock on, running every scheduled call that falls due, in order.
+  // Moves the virtual clock on, running every scheduled call that falls due, in order. At most
+  // kMaxCallsAtOneInstant run at one instant and kMaxCallsInOneAdvance in all; past either the calls
+  // still due then are dropped with a logged line.
   void advance(int64_t ms);
+  static constexpr long long kMaxCallsAtOneInstant = 1000;
+  static constexpr long long kMaxCallsInOneAdvance = 100000;
+  // A fade or restart whose screen asks for another, and so on: at most this many follow one input.
+  static constexpr int kMaxChainedScreenChanges = 100;
   void fire_event(const std::string& name);
   // Calls the global function `name` with `args`; a name no script defined is logged once and ignored.
   // Answers whether the function ran without error.
