@@ -4,6 +4,7 @@
 //   bowline render  write a wireframe PNG of a screen (after optional commands) or of a level scene
 #include <CLI/CLI.hpp>
 
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -84,6 +85,9 @@ struct Common {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A write past the file size limit then fails as a full disk does, and the save reports it ("disk
+  // full") instead of the system ending the program in the middle of a change.
+  std::signal(SIGXFSZ, SIG_IGN);
   CLI::App app{"bowline: the bow-and-gallows game's script layer, run headless"};
   app.require_subcommand(1);
 

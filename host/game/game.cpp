@@ -1,6 +1,7 @@
 #include "host/game/game.h"
 
 #include <algorithm>
+#include <climits>
 #include <stdexcept>
 
 #include "host/game/compose.h"
@@ -240,7 +241,13 @@ void Game::write_text(const char* id, const std::string& text) {
 void Game::write_results(long long points) {
   write_text("label_icons_scorre", std::to_string(points));
   write_text("label_dialog_level_status_local_scores", std::to_string(points));
-  write_text("label_dialog_level_status_global_scores", std::to_string(host_.services().store().total_points()));
+  // Shown after the result is stored: a total the save cannot read now must not turn a stored win
+  // into a failed one.
+  try {
+    write_text("label_dialog_level_status_global_scores", std::to_string(host_.services().store().total_points()));
+  } catch (const store::StoreError& e) {
+    host_.log(std::string("level status: the total score is not shown: ") + e.what());
+  }
   write_text("label_dialog_level_status_arrows_left", std::to_string(arrows_));
 }
 
@@ -261,10 +268,14 @@ bool Game::running(const char* operation) {
   return true;
 }
 
-bool Game::win(long long points, int stars) {
+bool Game::win(long long points, long long stars) {
   if (!running("win")) return false;
-  if (stars < 0 || stars > 3) return refuse("win", "stars are 0 to 3, not " + std::to_string(stars));
-  if (points < 0) return refuse("win", "points are 0 or more, not " + std::to_string(points));
+  if (stars < 0 || stars > store::kMaxStars) {
+    return refuse("win", "stars are 0 to " + std::to_string(store::kMaxStars) + ", not " + std::to_string(stars));
+  }
+  if (points < 0 || points > store::kMaxLevelPoints) {
+    return refuse("win", "points are 0 to " + std::to_string(store::kMaxLevelPoints) + ", not " + std::to_string(points));
+  }
   // The result belongs to the play position, whatever level file it plays.
   lua_State* L = host_.L();
   lua::raw_global(L, "current_level");
@@ -273,8 +284,16 @@ bool Game::win(long long points, int stars) {
   lua_pop(L, 1);
   if (!is_integer) {
     host_.log("win: current_level is no play position; the result of " + scene_->table + " is not stored");
-  } else if (!host_.services().store().record_win(static_cast<int>(position), stars, points)) {
-    host_.log("win: the store kept no result for play position " + std::to_string(position) + " (see above)");
+  } else {
+    // A position beyond int stays out of the store's range rather than wrapping into it.
+    const int in_int = static_cast<int>(std::clamp<lua_Integer>(position, INT_MIN, INT_MAX));
+    try {
+      if (!host_.services().store().record_win(in_int, static_cast<int>(stars), points)) {
+        host_.log("win: the store kept no result for play position " + std::to_string(position) + " (see above)");
+      }
+    } catch (const store::StoreError& e) {
+      return refuse("win", "the result is not stored, so the level runs on: " + std::string(e.what()));
+    }
   }
   ended_ = true;
   write_results(points);
@@ -366,7 +385,7 @@ void add_console_commands(runtime::Console& console, Host& host) {
     if (w.size() > 3) return console.fail("usage: win [POINTS [STARS]]");
     long long points = w.size() > 1 ? runtime::parse_integer(w[1]) : 1000;
     long long stars = w.size() > 2 ? runtime::parse_integer(w[2]) : 3;
-    report(game.win(points, static_cast<int>(std::clamp<long long>(stars, -1, 4))));
+    report(game.win(points, stars));
   });
   console.add("lose", "lose [REASON [OFFER]]", [&console, &game, report](const std::vector<std::string>& w) {
     if (w.size() > 3) return console.fail("usage: lose [REASON [OFFER]]");

@@ -8,18 +8,30 @@
 
 namespace bowline::runtime {
 
-long long parse_integer(const std::string& word) {
+// The whole word as a number read by `read`, else std::invalid_argument naming the word as typed.
+template <typename Number, typename Read>
+Number parse_word(const std::string& word, Read read, const char* expected) {
   size_t used = 0;
-  long long v = std::stoll(word, &used);
-  if (used != word.size()) throw std::invalid_argument("not a whole number: " + word);
+  Number v{};
+  try {
+    v = read(word, &used);
+  } catch (const std::out_of_range&) {
+    throw std::invalid_argument(word + " is out of range for " + expected);
+  } catch (const std::invalid_argument&) {
+    used = 0;
+  }
+  if (used == 0 || used != word.size()) throw std::invalid_argument(std::string("not ") + expected + ": " + word);
   return v;
 }
 
+long long parse_integer(const std::string& word) {
+  return parse_word<long long>(word, [](const std::string& w, size_t* used) { return std::stoll(w, used); },
+                               "a whole number");
+}
+
 double parse_number(const std::string& word) {
-  size_t used = 0;
-  double v = std::stod(word, &used);
-  if (used != word.size()) throw std::invalid_argument("not a number: " + word);
-  return v;
+  return parse_word<double>(word, [](const std::string& w, size_t* used) { return std::stod(w, used); },
+                            "a number");
 }
 
 Console::Console(Host& host, std::ostream& out) : host_(host), out_(out) {
@@ -49,7 +61,11 @@ Console::Console(Host& host, std::ostream& out) : host_(host), out_(out) {
   add("menu", "menu", [this](const auto&) { host_.menu(); });
   add("wait", "wait MS", [this](const std::vector<std::string>& w) {
     if (w.size() != 2) return fail("usage: wait MS");
-    host_.advance(parse_integer(w[1]));
+    const long long ms = parse_integer(w[1]);
+    if (auto why = host_.scheduler().check_delay(ms)) {
+      return fail("wait: " + *why + "; the clock stays at " + std::to_string(host_.now()) + " ms");
+    }
+    host_.advance(ms);
   });
   add("event", "event NAME", [this](const std::vector<std::string>& w) {
     if (w.size() != 2) return fail("usage: event NAME");

@@ -487,8 +487,12 @@ lua::Problem at_definition(lua_State* L, const std::string& name, std::string me
 }
 }  // namespace
 
-void Host::advance(int64_t ms) {
-  int64_t until = scheduler_.now() + std::max<int64_t>(ms, 0);
+bool Host::advance(int64_t ms) {
+  if (auto why = scheduler_.check_delay(ms)) {
+    log("advance: " + *why + "; the clock stays at " + std::to_string(scheduler_.now()) + " ms");
+    return false;
+  }
+  const int64_t until = scheduler_.now() + ms;
   // A call that schedules itself again with no delay would keep the clock at one instant for ever;
   // one that does so with a small delay would make one long wait endless. Both are bounded.
   int64_t instant = 0;
@@ -515,6 +519,7 @@ void Host::advance(int64_t ms) {
     call(due->function, {due->text});
   }
   scheduler_.set_now(until);
+  return true;
 }
 
 void Host::fire_event(const std::string& name) {

@@ -50,7 +50,8 @@ struct HostOptions {
   bool vibra = false;                       // VIBRA_ENABLED
   AdSettings ads;
   int num_levels = 94;                      // NUM_OF_LEVELS
-  std::string save_path = ":memory:";       // the save store
+  std::string save_path = ":memory:";       // the save store; "" for the default file, which alone may
+                                            // fall back to memory (a named file that fails throws)
   std::string language;                     // a language to start with; "" keeps the stored one
   std::set<std::string> buttons_needed;     // optional buttons this build shows (get_button_needed)
   bool trace = false;                       // print each host call as it happens
@@ -91,10 +92,11 @@ class Host {
   bool tap_at(double x, double y);
   void back();
   void menu();
-  // Moves the virtual clock on, running every scheduled call that falls due, in order. At most
-  // kMaxCallsAtOneInstant run at one instant and kMaxCallsInOneAdvance in all; past either the calls
-  // still due then are dropped with a logged line.
-  void advance(int64_t ms);
+  // Moves the virtual clock on, running every scheduled call that falls due, in order. A step out of
+  // the clock's bounds (scheduler.h) is refused with a log line and the clock stays where it is. At
+  // most kMaxCallsAtOneInstant calls run at one instant and kMaxCallsInOneAdvance in all; past either
+  // the calls still due then are dropped with a logged line.
+  bool advance(int64_t ms);
   static constexpr long long kMaxCallsAtOneInstant = 1000;
   static constexpr long long kMaxCallsInOneAdvance = 100000;
   // A fade or restart whose screen asks for another, and so on: at most this many follow one input.
