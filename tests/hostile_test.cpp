@@ -118,6 +118,10 @@ const ScriptCase kScriptCases[] = {
      {{"hostile_a", HOSTILE_SCREEN
        "function hostile_in() local t = {} while true do t[#t + 1] = string.rep('x', 4096) .. #t end end\n"}},
      "", "not enough memory", 60'000},
+    {"finalizer_that_loops",
+     {{"hostile_a", HOSTILE_SCREEN
+       "function hostile_in() setmetatable({}, { __gc = function() while true do end end }) end\n"}},
+     "", "__gc: scripts get no finalizers"},
     {"deep_control_tree",
      {{"hostile_a", "local t = { id = 'leaf', kind = 'image', rect = {0, 0, 1, 1}, sprite = 's' }\n"
                     "for i = 1, 40 do\n"

@@ -67,15 +67,24 @@ int watch_this_thread(lua_State* L) {
   return 0;
 }
 
-// coroutine.create and coroutine.wrap start their function through watch_this_thread.
+// coroutine.create and coroutine.wrap start their function through watch_this_thread. setmetatable
+// refuses a metatable with __gc: a finalizer runs whenever the collector reaches its object, also in
+// the host's own work or at lua_close, where no call is under way and no budget would stop a loop
+// (__gc added to a metatable later marks nothing, so the check at setmetatable is enough).
 constexpr const char* kWatchedCoroutines = R"lua(
-local watch, create, wrap, type, error = ...
+local watch, create, wrap, type, error, setmetatable, rawget = ...
 local function watched(f)
   if type(f) ~= "function" then error("bad argument #1 (function expected)", 3) end
   return function(...) watch() return f(...) end
 end
 coroutine.create = function(f) return create(watched(f)) end
 coroutine.wrap = function(f) return wrap(watched(f)) end
+_ENV.setmetatable = function(t, mt)
+  if type(mt) == "table" and rawget(mt, "__gc") ~= nil then
+    error("bad argument #2 to 'setmetatable' (__gc: scripts get no finalizers)", 2)
+  end
+  return setmetatable(t, mt)
+end
 )lua";
 
 int panic(lua_State* L) {
@@ -126,7 +135,9 @@ void open_libraries(lua_State* L) {
     lua_remove(L, -3);
     lua_getglobal(L, "type");
     lua_getglobal(L, "error");
-    lua_call(L, 5, 0);
+    lua_getglobal(L, "setmetatable");
+    lua_getglobal(L, "rawget");
+    lua_call(L, 7, 0);
   } else {
     lua_pop(L, 1);
   }
