@@ -122,6 +122,21 @@ const ScriptCase kScriptCases[] = {
      {{"hostile_a", HOSTILE_SCREEN
        "function hostile_in() setmetatable({}, { __gc = function() while true do end end }) end\n"}},
      "", "__gc: scripts get no finalizers"},
+    // The heap stays full of live data while the host works on: its own pushes (here the id of the
+    // button tapped, a long text that Lua copies anew at each push) use the host's reserve.
+    {"heap_left_full",
+     {{"hostile_a",
+       "g_hostile_a = { on_fade_in = 'hostile_in', on_fade_out = 'hostile_out', controls = {\n"
+       "  { id = string.rep('b', 4000), kind = 'button', rect = {0, 0, 100, 100}, on_click = 'hostile_click',\n"
+       "    sprites = { up = 'a', over = 'a', down = 'a', disable = 'a', hit = 'a' } } } }\n"
+       "function hostile_out() end\n"
+       "function hostile_click() end\n"
+       "function hostile_in()\n"
+       "  hoard = {}\n"
+       "  pcall(function() while true do hoard[#hoard + 1] = string.rep('x', 1024) .. #hoard end end)\n"
+       "  host.log('heap full')\n"
+       "end\n"}},
+     "tap 50 50\n", "script: heap full", 60'000},
     {"deep_control_tree",
      {{"hostile_a", "local t = { id = 'leaf', kind = 'image', rect = {0, 0, 1, 1}, sprite = 's' }\n"
                     "for i = 1, 40 do\n"
@@ -155,8 +170,8 @@ TEST_P(HostileScriptTest, EndsInOneLineAndTheHostGoesOn) {
   for (const auto& line : host().log_lines()) lines += line.find(c.line) != std::string::npos ? 1 : 0;
   EXPECT_EQ(lines, 1) << log_text();
 
-  // The host goes on: with the script's metatables gone, the main menu shows and takes a tap.
-  host().run_chunk("setmetatable(_G, nil) getmetatable('').__tostring = nil");
+  // The host goes on: with the script's metatables and hoard gone, the main menu shows and takes a tap.
+  host().run_chunk("rawset(_G, 'hoard', nil) collectgarbage() setmetatable(_G, nil) getmetatable('').__tostring = nil");
   ASSERT_TRUE(fade("scripts/screen_main", "g_main_menu_screen")) << log_text();
   EXPECT_EQ(screen(), "g_main_menu_screen");
   EXPECT_TRUE(tap("play_button")) << log_text();
