@@ -137,6 +137,20 @@ const ScriptCase kScriptCases[] = {
        "  host.log('heap full')\n"
        "end\n"}},
      "tap 50 50\n", "script: heap full", 60'000},
+    {"pattern_that_backtracks_for_hours",
+     {{"hostile_a", HOSTILE_SCREEN
+       "function hostile_in() string.find(string.rep('a', 2000), '(.-)(.-)(.-)(.-)(.-)(.-)b') end\n"}},
+     "", "scripts/hostile_a.lua:3: bad argument #2 to 'find' (a pattern with this many repetitions over 2000"},
+    {"ordinary_patterns_still_match",
+     {{"hostile_a", HOSTILE_SCREEN
+       "function hostile_in()\n"
+       "  local line = string.rep('word ', 2000)\n"
+       "  local words = select(2, line:gsub('%a+', ''))\n"
+       "  local key, value = ('name = Level07'):match('^(%w+)%s*=%s*(.-)$')\n"
+       "  local plain = line:find('(.-)(.-)(.-)', 1, true)\n"
+       "  host.log(('%d %s %s %s %s'):format(words, key, value, tostring(plain), ('a_spr'):gsub('_spr$', '_pressed_spr')))\n"
+       "end\n"}},
+     "", "script: 2000 name Level07 nil a_pressed_spr"},
     {"deep_control_tree",
      {{"hostile_a", "local t = { id = 'leaf', kind = 'image', rect = {0, 0, 1, 1}, sprite = 's' }\n"
                     "for i = 1, 40 do\n"

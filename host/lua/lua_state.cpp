@@ -87,6 +87,61 @@ _ENV.setmetatable = function(t, mt)
 end
 )lua";
 
+// The pattern matcher runs in C, where the time budget can't stop it, and its backtracking grows as
+// the text's length to the power of the pattern's repetitions ("(.-)(.-)(.-)b" on a few thousand
+// bytes runs for hours). find, match, gmatch and gsub refuse a match whose bound on that work is
+// past kMaxMatchSteps; a plain find, or a pattern without repetitions, is never refused.
+constexpr const char* kBoundedPatterns = R"lua(
+local string, type, error, select, byte, format, max_steps = ...
+local function set_end(p, i)  -- i at "[": the index after the set's "]"
+  i = i + 1
+  if byte(p, i) == 94 then i = i + 1 end  -- ^
+  repeat
+    local c = byte(p, i)
+    if c == nil then return i end
+    i = i + (c == 37 and 2 or 1)  -- %x
+  until byte(p, i) == 93
+  return i + 1
+end
+local function steps(s, p)
+  local n, repeats, options, i = #s + 1, 0, 0, 1
+  if byte(p, 1) == 94 then i = 2 end  -- anchored: one start only
+  while i <= #p do
+    local c = byte(p, i)
+    if c == 37 then  -- %x, %bxy, %f[set]
+      local k = byte(p, i + 1)
+      i = k == 98 and i + 4 or k == 102 and set_end(p, i + 2) or i + 2
+    elseif c == 91 then
+      i = set_end(p, i)
+    else
+      i = i + 1
+    end
+    local q = byte(p, i)
+    if q == 42 or q == 43 or q == 45 then repeats, i = repeats + 1, i + 1
+    elseif q == 63 then options, i = options + 1, i + 1 end
+  end
+  return (byte(p, 1) == 94 and 1 or n) * n ^ repeats * 2 ^ options
+end
+local function bounded(name, plain_arg)
+  local f = string[name]
+  string[name] = function(s, p, ...)
+    if type(s) == "string" and type(p) == "string" and not (plain_arg and select(plain_arg - 2, ...)) then
+      local cost = steps(s, p)
+      if cost > max_steps then
+        error(format("bad argument #2 to '%s' (a pattern with this many repetitions over %d bytes could run"
+                     .. " for hours)", name, #s), 2)
+      end
+    end
+    return f(s, p, ...)
+  end
+end
+bounded("find", 4)
+bounded("match")
+bounded("gmatch")
+bounded("gsub")
+)lua";
+constexpr double kMaxMatchSteps = 1e9;
+
 int panic(lua_State* L) {
   const char* msg = lua_tostring(L, -1);
   std::fprintf(stderr, "bowline: unprotected Lua error: %s\n", msg != nullptr ? msg : "(no message)");
@@ -137,6 +192,18 @@ void open_libraries(lua_State* L) {
     lua_getglobal(L, "error");
     lua_getglobal(L, "setmetatable");
     lua_getglobal(L, "rawget");
+    lua_call(L, 7, 0);
+  } else {
+    lua_pop(L, 1);
+  }
+  if (luaL_loadstring(L, kBoundedPatterns) == LUA_OK) {
+    lua_getglobal(L, LUA_STRLIBNAME);
+    lua_getglobal(L, "type");
+    lua_getglobal(L, "error");
+    lua_getglobal(L, "select");
+    lua_getfield(L, -4, "byte");
+    lua_getfield(L, -5, "format");
+    lua_pushnumber(L, kMaxMatchSteps);
     lua_call(L, 7, 0);
   } else {
     lua_pop(L, 1);
