@@ -140,7 +140,17 @@ const ScriptCase kScriptCases[] = {
     {"pattern_that_backtracks_for_hours",
      {{"hostile_a", HOSTILE_SCREEN
        "function hostile_in() string.find(string.rep('a', 2000), '(.-)(.-)(.-)(.-)(.-)(.-)b') end\n"}},
-     "", "scripts/hostile_a.lua:3: bad argument #2 to 'find' (a pattern with this many repetitions over 2000"},
+     "", "scripts/hostile_a.lua:3: bad argument #2 to 'find' (a pattern this costly over 2000 bytes"},
+    {"plain_find_of_a_long_needle",
+     {{"hostile_a", HOSTILE_SCREEN
+       "function hostile_in() string.find(string.rep('a', 1 << 22), string.rep('a', 4000) .. 'b', 1, true) end\n"}},
+     "", "bad argument #2 to 'find' (a pattern this costly", 60'000},
+    {"rep_of_an_empty_text",
+     {{"hostile_a", HOSTILE_SCREEN "function hostile_in() host.log('[' .. string.rep('', 1e15) .. ']') end\n"}},
+     "", "script: []"},
+    {"move_of_absent_elements",
+     {{"hostile_a", HOSTILE_SCREEN "function hostile_in() table.move({}, 1, 1e12, 2) end\n"}},
+     "", "bad argument #3 to 'move' (more than 100000000 elements)"},
     {"ordinary_patterns_still_match",
      {{"hostile_a", HOSTILE_SCREEN
        "function hostile_in()\n"

@@ -87,12 +87,17 @@ _ENV.setmetatable = function(t, mt)
 end
 )lua";
 
-// The pattern matcher runs in C, where the time budget can't stop it, and its backtracking grows as
-// the text's length to the power of the pattern's repetitions ("(.-)(.-)(.-)b" on a few thousand
-// bytes runs for hours). find, match, gmatch and gsub refuse a match whose bound on that work is
-// past kMaxMatchSteps; a plain find, or a pattern without repetitions, is never refused.
-constexpr const char* kBoundedPatterns = R"lua(
-local string, type, error, select, byte, format, max_steps = ...
+// Library functions that loop in C, where the time budget can't stop them, get a bound on their work:
+//  - the pattern matcher backtracks as the text's length to the power of the pattern's repetitions
+//    ("(.-)(.-)(.-)b" on a few thousand bytes runs for hours), and a plain find compares the needle at
+//    every place: find, match, gmatch and gsub refuse a call whose bound on that work is past
+//    kMaxLibrarySteps;
+//  - string.rep of an empty text copies nothing any number of times: answered at once;
+//  - table.move of absent elements moves nils without end: more than a tenth of kMaxLibrarySteps
+//    elements are refused.
+constexpr const char* kBoundedLibraries = R"lua(
+local string, table, type, error, select, tointeger, max_steps = ...
+local byte, format = string.byte, string.format
 local function set_end(p, i)  -- i at "[": the index after the set's "]"
   i = i + 1
   if byte(p, i) == 94 then i = i + 1 end  -- ^
@@ -103,8 +108,9 @@ local function set_end(p, i)  -- i at "[": the index after the set's "]"
   until byte(p, i) == 93
   return i + 1
 end
-local function steps(s, p)
+local function steps(s, p, plain)
   local n, repeats, options, i = #s + 1, 0, 0, 1
+  if plain then return n * (#p + 1) end
   if byte(p, 1) == 94 then i = 2 end  -- anchored: one start only
   while i <= #p do
     local c = byte(p, i)
@@ -120,17 +126,14 @@ local function steps(s, p)
     if q == 42 or q == 43 or q == 45 then repeats, i = repeats + 1, i + 1
     elseif q == 63 then options, i = options + 1, i + 1 end
   end
-  return (byte(p, 1) == 94 and 1 or n) * n ^ repeats * 2 ^ options
+  return (byte(p, 1) == 94 and 1 or n) * n ^ repeats * 2 ^ options * (#p + 1)
 end
 local function bounded(name, plain_arg)
   local f = string[name]
   string[name] = function(s, p, ...)
-    if type(s) == "string" and type(p) == "string" and not (plain_arg and select(plain_arg - 2, ...)) then
-      local cost = steps(s, p)
-      if cost > max_steps then
-        error(format("bad argument #2 to '%s' (a pattern with this many repetitions over %d bytes could run"
-                     .. " for hours)", name, #s), 2)
-      end
+    if type(s) == "string" and type(p) == "string" and
+        steps(s, p, plain_arg and select(plain_arg - 2, ...)) > max_steps then
+      error(format("bad argument #2 to '%s' (a pattern this costly over %d bytes could run for hours)", name, #s), 2)
     end
     return f(s, p, ...)
   end
@@ -139,8 +142,20 @@ bounded("find", 4)
 bounded("match")
 bounded("gmatch")
 bounded("gsub")
+local rep = string.rep
+string.rep = function(s, n, sep)
+  if s == "" and (sep == nil or sep == "") and tointeger(n) then return "" end
+  return rep(s, n, sep)
+end
+local move = table.move
+table.move = function(a1, f, e, t, a2)
+  if tointeger(f) and tointeger(e) and e - f >= max_steps // 10 then  -- a move costs ten steps and more
+    error(format("bad argument #3 to 'move' (more than %d elements)", tointeger(max_steps // 10)), 2)
+  end
+  return move(a1, f, e, t, a2)
+end
 )lua";
-constexpr double kMaxMatchSteps = 1e9;
+constexpr double kMaxLibrarySteps = 1e9;
 
 int panic(lua_State* L) {
   const char* msg = lua_tostring(L, -1);
@@ -196,14 +211,16 @@ void open_libraries(lua_State* L) {
   } else {
     lua_pop(L, 1);
   }
-  if (luaL_loadstring(L, kBoundedPatterns) == LUA_OK) {
+  if (luaL_loadstring(L, kBoundedLibraries) == LUA_OK) {
     lua_getglobal(L, LUA_STRLIBNAME);
+    lua_getglobal(L, LUA_TABLIBNAME);
     lua_getglobal(L, "type");
     lua_getglobal(L, "error");
     lua_getglobal(L, "select");
-    lua_getfield(L, -4, "byte");
-    lua_getfield(L, -5, "format");
-    lua_pushnumber(L, kMaxMatchSteps);
+    lua_getglobal(L, LUA_MATHLIBNAME);
+    lua_getfield(L, -1, "tointeger");
+    lua_remove(L, -2);
+    lua_pushnumber(L, kMaxLibrarySteps);
     lua_call(L, 7, 0);
   } else {
     lua_pop(L, 1);
