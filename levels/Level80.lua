@@ -35,8 +35,8 @@ Level80 = {
 		{id = "Box", flash_type = 2, kind = "image", sprite = "Box_spr", position = {540.0, 393.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 11},
 		{id = "TNTBarrel", flash_type = 5, kind = "image", sprite = "TNTBarrel_spr", position = {537.600000000000023, 349.5}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 12},
 		{id = "TNTBarrel", flash_type = 5, kind = "image", sprite = "TNTBarrel_spr", position = {537.600000000000023, 306.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 12},
-		{id = "Box", flash_type = 2, kind = "image", sprite = "Box_spr", position = {540.5, 281.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 11},
-		{id = "Box", flash_type = 2, kind = "image", sprite = "Box_spr", position = {540.5, 256.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 11},
+		{id = "Box", flash_type = 2, kind = "image", sprite = "Box_spr", position = {540.0, 281.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 11},
+		{id = "Box", flash_type = 2, kind = "image", sprite = "Box_spr", position = {540.0, 256.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 11},
 		{id = "AmmoGhost10", flash_type = 10, kind = "animation", animation = "AmmoGhost10_ani", position = {570.0, 392.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 13},
 	},
 	hanger_points = {

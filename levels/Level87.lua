@@ -22,7 +22,7 @@ Level87 = {
 		{id = "InvertedVultureHere", flash_type = 4, kind = "animation", animation = "InvertedVultureHere_ani", position = {462.0, 147.5}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 32},
 		{id = "VultureHere", flash_type = 3, kind = "animation", animation = "VultureHere_ani", position = {12.0, 257.5}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 32},
 		{id = "TeleportGhost", flash_type = 12, kind = "animation", animation = "TeleportGhost_ani", position = {555.0, 140.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 21},
-		{id = "PointsGhost500", flash_type = 11, kind = "animation", animation = "PointsGhost500_ani", position = {-5.0, 0.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 20},
+		{id = "PointsGhost500", flash_type = 11, kind = "animation", animation = "PointsGhost500_ani", position = {0.0, 0.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 20},
 		{id = "PointsGhost500", flash_type = 11, kind = "animation", animation = "PointsGhost500_ani", position = {395.0, 225.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 20},
 	},
 	hanger_points = {

@@ -743,7 +743,14 @@ TEST_P(LaterLevelTest, ObjectsRestOnWhatCarriesThem) {
   for (auto& [x, ys] : columns) {
     std::sort(ys.begin(), ys.end());
     for (size_t i = 1; i < ys.size(); ++i) {
-      EXPECT_TRUE(within(ys[i] - ys[i - 1], rules()["crate_pitch"].range())) << "crates at x " << x;
+      // Barrels stacked in the column between two crates carry the upper one.
+      bool barrels_between = false;
+      for (const Record* barrel : level_.with_id("TNTBarrel")) {
+        barrels_between = barrels_between || (std::fabs(barrel->pos.x - x) < 25 && barrel->pos.y > ys[i - 1] &&
+                                              barrel->pos.y < ys[i]);
+      }
+      EXPECT_TRUE(barrels_between || within(ys[i] - ys[i - 1], rules()["crate_pitch"].range()))
+          << "crates at x " << x;
     }
     if (ys.back() >= 400) {
       EXPECT_TRUE(within(ys.back(), rules()["crate_on_ground"].range())) << "crate at x " << x;
@@ -894,7 +901,14 @@ TEST_P(LaterLevelTest, GallowsPiecesJoinAtTheirOffsets) {
 TEST_P(LaterLevelTest, EveryHangerHangsFromItsHolder) {
   const Value& holders = rules()["holders"];
   for (const Value* f : holders["open"].items()) {
-    if (f->num() == file()) GTEST_SKIP() << "held by structures the holder table leaves open";
+    if (f->num() != file()) continue;
+    // Held by structures the holder table leaves open, or by turned posts: never by a ring.
+    for (const Record& h : level_.hangers) {
+      for (const Record* r : level_.with_id("RopeRings")) {
+        EXPECT_FALSE(at_offset(h, *r, holders["ring"])) << "the hanger at " << at(h.pos) << " hangs from a ring";
+      }
+    }
+    return;
   }
   const Value& tighter = catalogue()["ring_to_hanger"];
   const std::set<std::string> stones = kind_ids("stones");
