@@ -11,7 +11,7 @@ Level87 = {
 		{id = "Cloud1", flash_type = 6, kind = "image", sprite = "Cloud1_spr", position = {92.6, 58.15}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 4},
 		{id = "Cloud5", flash_type = 6, kind = "image", sprite = "Cloud5_spr", position = {-42.9, 12.85}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 4},
 		{id = "Cloud6", flash_type = 6, kind = "image", sprite = "Cloud6_spr", position = {200.5, 104.35}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 4},
-		{id = "Cloud9", flash_type = 6, kind = "image", sprite = "Cloud9_spr", position = {668.4, 47.3}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 4},
+		{id = "Cloud9", flash_type = 6, kind = "image", sprite = "Cloud9_spr", position = {696.3, 47.3}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 4},
 		{id = "Stone2", flash_type = 1, kind = "image", sprite = "Stone2_spr", position = {30.0, 65.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 31},
 		{id = "Stone0", flash_type = 1, kind = "image", sprite = "Stone0_spr", position = {20.0, 300.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 31},
 		{id = "Stone1", flash_type = 1, kind = "image", sprite = "Stone1_spr", position = {150.0, 175.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 31},

@@ -656,13 +656,14 @@ TEST_P(LaterLevelTest, CloudsAreTheKindsCountAndTheTakenPlacement) {
   for (const auto& id : from["own"].strings()) own_wanted.insert(id);
   for (const auto& id : from["except"].strings()) own_wanted.insert(id);
   const Value& band = rules()["clouds"]["ordinary"];
+  // The band holds for every cloud of an ordinary level, those taken from an earlier file too: the
+  // earlier file keeps the placements it lends within it.
   for (const Record* c : clouds) {
-    if (matched.count(c)) continue;
-    own_found.insert(c->id);
     if (kind() == "ordinary" && !left_open) {
       EXPECT_TRUE(within(c->pos.x, band["x"].range()) && within(c->pos.y, band["y"].range()))
           << c->id << " at " << at(c->pos) << " lies outside the band of the sky";
     }
+    if (!matched.count(c)) own_found.insert(c->id);
   }
   if (from.has("from")) {
     EXPECT_EQ(own_found, own_wanted) << "the clouds of its own";
