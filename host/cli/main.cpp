@@ -58,6 +58,8 @@ struct Common {
   std::string margins = "0x0";
   std::string device = "ANDROID";
   bool vibra = false;
+  bowline::lua::Limits limits;
+  std::size_t lua_memory_mb = limits.memory_bytes >> 20;
 
   void add_to(CLI::App& app) {
     app.add_option("--root", root, "the game root holding scripts/, levels/, world/")->capture_default_str();
@@ -66,6 +68,12 @@ struct Common {
     app.add_option("--device", device, "DEVICE_ID: IPHONE, ANDROID, BLACKBERRY or another value ('' leaves it unset)")
         ->capture_default_str();
     app.add_flag("--vibra", vibra, "the device can vibrate (VIBRA_ENABLED)");
+    app.add_option("--lua-memory", lua_memory_mb, "the scripts' heap cap in MB (0: none)")
+        ->check(CLI::Range(std::size_t{0}, std::size_t{1} << 20))
+        ->capture_default_str();
+    app.add_option("--lua-time", limits.call_ms, "the time budget of each script call in ms (0: none)")
+        ->check(CLI::Range(0LL, 24LL * 3600 * 1000))
+        ->capture_default_str();
   }
 
   HostOptions options() const {
@@ -81,6 +89,8 @@ struct Common {
       o.device = device;
     }
     o.vibra = vibra;
+    o.limits = limits;
+    o.limits.memory_bytes = lua_memory_mb << 20;
     o.log_sink = [](const std::string& line) { std::cerr << "log: " << line << "\n"; };
     return o;
   }

@@ -12,8 +12,9 @@ struct Assignment {
   const Source::Statement* statement;
 };
 
-// Pushes the value of `node`. Runs inside a protected call: an error (out of memory) unwinds only
-// through frames that hold no object with a destructor.
+// Pushes the value of `node`. Runs inside a protected call: an error (out of memory, a metamethod of
+// _G, as the compiled file would meet it) unwinds only through frames that hold no object with a
+// destructor.
 void push_node(lua_State* L, const Source& source, const Source::Node& node) {
   luaL_checkstack(L, 4, "data nested too deep");
   switch (node.type) {
@@ -46,6 +47,14 @@ void push_node(lua_State* L, const Source& source, const Source::Node& node) {
   }
 }
 
+// require "module", as the statement runs it: the global require, read as the file would read it.
+int require_module(lua_State* L) {
+  lua_getglobal(L, "require");
+  lua_insert(L, 1);
+  lua_call(L, 1, 0);
+  return 0;
+}
+
 int assign(lua_State* L) {
   const auto* a = static_cast<const Assignment*>(lua_touserdata(L, 1));
   lua_rawgeti(L, LUA_REGISTRYINDEX, LUA_RIDX_GLOBALS);
@@ -63,7 +72,7 @@ bool run_data_source(runtime::Host& host, const Source& source, const std::strin
   for (const Source::Statement& statement : source.statements()) {
     if (!lua_checkstack(L, 3)) return false;
     if (statement.kind == Source::Statement::Kind::Require) {
-      lua_getglobal(L, "require");
+      lua_pushcfunction(L, require_module);
       lua_pushlstring(L, statement.name.data(), statement.name.size());
       if (!host.protected_call(1, file, outcome)) return false;
     } else {

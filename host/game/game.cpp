@@ -158,14 +158,14 @@ std::optional<lua::Problem> Game::validate(const std::string& path, const std::s
   lua_State* L = host_.L();
   {
     lua::StackGuard guard(L);
-    lua_getglobal(L, kLocationRoot);
+    lua::raw_global(L, kLocationRoot);
     host_.share_controls(-1);
   }
   std::optional<lua::Problem> problem;
   const Templates* t = templates(problem);
   if (t == nullptr) return problem;
   lua::StackGuard guard(L);
-  lua_getglobal(L, table.c_str());
+  lua::raw_global(L, table.c_str());
   try {
     pending_ = std::make_shared<const Scene>(read_scene(L, -1, table, *t));
   } catch (const std::runtime_error& e) {
@@ -208,7 +208,7 @@ LevelView Game::view(const std::string& path) {
   }
   lua_State* L = host_.L();
   lua::StackGuard guard(L);
-  if (lua_getglobal(L, table.c_str()) != LUA_TTABLE) {
+  if (lua::raw_global(L, table.c_str()) != LUA_TTABLE) {
     v.problems.push_back({path + ".lua", 0, "defines no table " + table});
     return v;
   }
@@ -295,7 +295,7 @@ bool Game::win(long long points, long long stars) {
   }
   // The result belongs to the play position, whatever level file it plays.
   lua_State* L = host_.L();
-  lua_getglobal(L, "current_level");
+  lua::raw_global(L, "current_level");
   int is_integer = 0;
   lua_Integer position = lua_tointegerx(L, -1, &is_integer);
   lua_pop(L, 1);
@@ -327,9 +327,9 @@ bool Game::lose(long long reason, long long offer) {
   if (!running("lose")) return false;
   lua_State* L = host_.L();
   lua_pushinteger(L, static_cast<lua_Integer>(reason));
-  lua_setglobal(L, "REASON_OF_LOSE");
+  lua::set_raw_global(L, "REASON_OF_LOSE");
   lua_pushinteger(L, static_cast<lua_Integer>(offer));
-  lua_setglobal(L, "ARROWS_CAN_BE_SHOWN");
+  lua::set_raw_global(L, "ARROWS_CAN_BE_SHOWN");
   ended_ = lost_ = true;
   write_results(0);
   host_.call("show_lost_dialog");
@@ -373,7 +373,7 @@ bool Game::toggle_tutorial(bool show) {
     if (!host_.run_script(kTutorialPath)) return refuse("toggle_tutorial_dialog", "scripts/screen_tutorial failed");
     lua_State* L = host_.L();
     lua::StackGuard guard(L);
-    lua_getglobal(L, kTutorialTable);
+    lua::raw_global(L, kTutorialTable);
     try {
       host_.screen()->add_overlay(screen::read_control_list(L, -1, kTutorialTable));
     } catch (const screen::TreeError& e) {
@@ -430,30 +430,27 @@ void add_console_commands(runtime::Console& console, Host& host) {
 }
 
 std::optional<bool> Game::run_as_data(const std::string& path, const std::string& text) {
-  sound_.reset();
-  if (!runtime::is_level_path(path)) return std::nullopt;
-  const auto number = level_file_number(path);
-  if (!number) return std::nullopt;
-  auto source = std::make_shared<const Source>(text);
-  if (!check_level_source(*source, *number).empty()) return std::nullopt;  // compiled, as it stands
-  sound_ = source;
+  // Only a level file that check_file has just found sound.
+  if (!sound_ || sound_->text() != text || !runtime::is_level_path(path)) return std::nullopt;
+  const auto source = std::move(sound_);
   return run_data_source(host_, *source, path, {});
 }
 
 void Game::check_file(const std::string& path, const std::string& text, std::vector<lua::Problem>& problems) const {
   const std::string file = path + ".lua";
+  sound_.reset();
   std::vector<SourceProblem> found;
   if (path == kTemplatesPath) {
     found = check_templates_text(text);
-  } else if (sound_ && sound_->text() == text && runtime::is_level_path(path)) {
-    // run_as_data found no problem in this very text
   } else if (runtime::is_level_path(path)) {
     auto number = level_file_number(path);
     if (!number) {
       problems.push_back({file, 0, "a level file is levels/Level followed by two digits"});
       return;
     }
-    found = check_level_text(text, *number);
+    auto source = std::make_shared<const Source>(text);
+    found = check_level_source(*source, *number);
+    if (found.empty()) sound_ = std::move(source);  // run_as_data runs it as it reads
   }
   for (auto& p : found) problems.push_back({file, p.line, std::move(p.message)});
 }

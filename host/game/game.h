@@ -127,8 +127,8 @@ class Game : public runtime::Level {
   // Runs the checked level file as data, without the compiler (the host's data runner).
   std::optional<bool> run_checked(const std::string& path, const std::string& outcome);
   Checked checked_;
-  // The level file run_as_data found sound, for check_file after it.
-  std::shared_ptr<const Source> sound_;
+  // The level file check_file last found sound, for run_as_data after it.
+  mutable std::shared_ptr<const Source> sound_;
   int arrows_ = 0;
   bool ended_ = false;
   bool lost_ = false;

@@ -32,8 +32,8 @@ bool is_screen_table(lua_State* L, int index) {
   lua::StackGuard guard(L);
   index = lua_absindex(L, index);
   if (!lua_istable(L, index)) return false;
-  lua_getfield(L, index, "controls");
-  lua_getfield(L, index, "on_fade_in");
+  lua::raw_field(L, index, "controls");
+  lua::raw_field(L, index, "on_fade_in");
   return lua_istable(L, -2) && !lua_isnil(L, -1);
 }
 
@@ -198,8 +198,8 @@ class CheckHost {
 // Whether the global `name` holds what the snapshot at `snapshot` holds under it.
 bool unchanged(lua_State* L, int snapshot, const std::string& name) {
   lua::StackGuard guard(L);
-  lua_getfield(L, snapshot, name.c_str());
-  lua_getglobal(L, name.c_str());
+  lua::raw_field(L, snapshot, name.c_str());
+  lua::raw_global(L, name.c_str());
   return lua_rawequal(L, -1, -2);
 }
 
@@ -210,6 +210,11 @@ FileReport check_file(Host& host, const std::string& path) {
   lua_State* L = host.L();
   std::string text;
   lua::read_file(host.roots().front() + "/" + file, text);
+
+  // The file's text is checked first, as a fade checks it: a level file that is more than data, or
+  // that breaks the format, runs none of its code.
+  host.level().check_file(path, text, problems);
+  if (!problems.empty()) return report;
 
   lua::StackGuard guard(L);
   snapshot_globals(L);
@@ -228,7 +233,7 @@ FileReport check_file(Host& host, const std::string& path) {
   for (const auto& name : global_names(L)) {
     if (unchanged(L, before, name)) continue;
     lua::StackGuard inner(L);
-    lua_getglobal(L, name.c_str());
+    lua::raw_global(L, name.c_str());
     try {
       if (is_screen_table(L, -1)) {
         auto tree = screen::read_screen(L, -1, name);
@@ -242,7 +247,6 @@ FileReport check_file(Host& host, const std::string& path) {
       problems.push_back({file, line_of_quoted(text, last_id(e.what())), e.what()});
     }
   }
-  host.level().check_file(path, text, problems);
   return report;
 }
 
