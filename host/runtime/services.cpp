@@ -189,7 +189,7 @@ Services::Services(Host& host) : host_(host) {
   const store::LogFn log = [&host](std::string_view line) { host.log(std::string(line)); };
   const HostOptions& options = host.options();
   store_ = open_store(options, log);
-  translations_ = store::Translations::load(options.root + "/host/resources/lang", log);
+  translations_ = store::Translations::open(options.root + "/host/resources/lang", log);
   name_buffer_ = store::NameBuffer(log);
   if (!options.language.empty()) store_->set_language_code(options.language);
   host.add_refresh_hook([this] { refresh(); });

@@ -1,5 +1,6 @@
 #include "host/store/translations.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -40,27 +41,9 @@ std::string unescape(std::string_view text) {
   return out;
 }
 
-}  // namespace
-
-Translations Translations::load(const std::filesystem::path& dir, const LogFn& log) {
-  Translations translations;
-  for (const Language& language : kLanguages) {
-    const auto file = dir / (std::string(language.code) + ".txt");
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-      if (log) log("translations: cannot read " + file.string());
-      continue;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    translations.add(language.code, text.str(), file.string(), log);
-  }
-  return translations;
-}
-
-void Translations::add(std::string_view code, std::string_view text, std::string_view source,
-                       const LogFn& log) {
-  Table& table = tables_[std::string(code)];
+// Adds the "Key=Text" lines of `text` to `table`, logging each line that breaks the format.
+void add_lines(std::map<std::string, std::string, std::less<>>& table, std::string_view text,
+               std::string_view source, const LogFn& log) {
   const auto problem = [&](int number, const std::string& what) {
     if (log) log(std::string(source) + ":" + std::to_string(number) + ": " + what);
   };
@@ -93,12 +76,54 @@ void Translations::add(std::string_view code, std::string_view text, std::string
   }
 }
 
+}  // namespace
+
+Translations Translations::load(const std::filesystem::path& dir, const LogFn& log) {
+  Translations translations = open(dir, log);
+  for (const Language& language : kLanguages) translations.table(language.code);
+  return translations;
+}
+
+Translations Translations::open(std::filesystem::path dir, LogFn log) {
+  Translations translations;
+  translations.dir_ = std::move(dir);
+  translations.log_ = std::move(log);
+  for (const Language& language : kLanguages) translations.unread_.emplace_back(language.code);
+  return translations;
+}
+
+void Translations::read_file(std::string_view code) const {
+  const auto file = dir_ / (std::string(code) + ".txt");
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    if (log_) log_("translations: cannot read " + file.string());
+    return;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  add_lines(tables_[std::string(code)], text.str(), file.string(), log_);
+}
+
+const Translations::Table* Translations::table(std::string_view code) const {
+  if (const auto unread = std::find(unread_.begin(), unread_.end(), code); unread != unread_.end()) {
+    unread_.erase(unread);
+    read_file(code);
+  }
+  const auto found = tables_.find(code);
+  return found == tables_.end() ? nullptr : &found->second;
+}
+
+void Translations::add(std::string_view code, std::string_view text, std::string_view source,
+                       const LogFn& log) {
+  add_lines(tables_[std::string(code)], text, source, log);
+}
+
 const std::string* Translations::find(std::string_view key, std::string_view code) const {
   for (const std::string_view language : {code, kEnglish}) {
-    const auto table = tables_.find(language);
-    if (table == tables_.end()) continue;
-    const auto entry = table->second.find(key);
-    if (entry != table->second.end()) return &entry->second;
+    const Table* texts = table(language);
+    if (!texts) continue;
+    const auto entry = texts->find(key);
+    if (entry != texts->end()) return &entry->second;
   }
   return nullptr;
 }

@@ -12,6 +12,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/store/store.h"
 
@@ -21,6 +22,9 @@ class Translations {
  public:
   // Reads the file of every language of kLanguages found in `dir`; a missing one is logged.
   static Translations load(const std::filesystem::path& dir, const LogFn& log = {});
+  // The same texts, each language's file read (and its problems logged) the first time a text of that
+  // language is asked for: a run reads its own language and English, not every file at start.
+  static Translations open(std::filesystem::path dir, LogFn log = {});
 
   // Adds the lines of `text` to the table of `code`; `source` names them in log lines.
   void add(std::string_view code, std::string_view text, std::string_view source,
@@ -30,13 +34,21 @@ class Translations {
   std::string text(std::string_view key, std::string_view code) const;
   // Whether `code` or English holds the key.
   bool has(std::string_view key, std::string_view code) const;
-  bool has_language(std::string_view code) const { return tables_.find(code) != tables_.end(); }
+  bool has_language(std::string_view code) const { return table(code) != nullptr; }
   // The text of `key` in `code`, else in English; nullptr where neither holds it.
   const std::string* find(std::string_view key, std::string_view code) const;
 
  private:
   using Table = std::map<std::string, std::string, std::less<>>;
-  std::map<std::string, Table, std::less<>> tables_;
+  // The table of `code`, its file read first where it is read on demand; nullptr for none.
+  const Table* table(std::string_view code) const;
+  void read_file(std::string_view code) const;
+
+  // Filled as the files are read on demand; `unread_` holds the codes whose file is still to read.
+  mutable std::map<std::string, Table, std::less<>> tables_;
+  mutable std::vector<std::string> unread_;
+  std::filesystem::path dir_;
+  LogFn log_;
 };
 
 // `text` with every "{name}" replaced by `value`.
