@@ -1,5 +1,10 @@
 #include "host/lua/lua_state.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -328,13 +333,35 @@ CallResult State::load_file(lua_State* L, const std::string& path, const std::st
 }
 
 bool read_file(const std::string& path, std::string& out) {
-  std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(path.c_str(), "rb"), &std::fclose);
-  if (!f) return false;
+  // Plain descriptors and one read of the size fstat tells: a fade reads its script every time, and a
+  // stdio stream would allocate and fill a buffer of its own first.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return false;
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat info {};
   out.clear();
-  char buf[16384];
-  size_t n = 0;
-  while ((n = std::fread(buf, 1, sizeof buf, f.get())) > 0) out.append(buf, n);
-  return std::ferror(f.get()) == 0;
+  // The size is a hint: a file that grows or shrinks meanwhile (or a pipe) is read to its end all the same.
+  std::size_t size = 16384;
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) size = static_cast<std::size_t>(info.st_size) + 1;
+  for (;;) {
+    const std::size_t had = out.size();
+    out.resize(had + size);
+    const ssize_t n = ::read(fd, out.data() + had, size);
+    if (n < 0) {
+      if (errno == EINTR) {
+        out.resize(had);
+        continue;
+      }
+      out.clear();
+      return false;
+    }
+    out.resize(had + static_cast<std::size_t>(n));
+    if (n == 0) return true;
+    size = 16384;
+  }
 }
 
 bool get_string_field(lua_State* L, int index, const char* key, std::string& out) {
