@@ -210,7 +210,7 @@ TEST_F(NightLevelsTest, EachPositionStartsItsFileWithTheSceneOfItsRow) {
       EXPECT_TRUE(held) << "the hanger at " << h.x << ", " << h.y << " under a " << row.holder;
     }
     EXPECT_EQ(hanger_layers, row.hanger_layers);
-    EXPECT_EQ(host().problems(), std::vector<std::string>{}) << log_text();
+    EXPECT_TRUE(host().problems().empty()) << log_text();
   }
 }
 

@@ -1,5 +1,6 @@
 #include "host/runtime/console.h"
 
+#include <cmath>
 #include <sstream>
 #include <stdexcept>
 
@@ -8,18 +9,36 @@
 
 namespace bowline::runtime {
 
-long long parse_integer(const std::string& word) {
+namespace {
+
+// The whole word read by `read` as a finite number; anything else is a usage error that names the word
+// as typed.
+template <typename Number, typename Read>
+Number parse_word(const std::string& word, Read read, const char* expected) {
   size_t used = 0;
-  long long v = std::stoll(word, &used);
-  if (used != word.size()) throw std::invalid_argument("not a whole number: " + word);
+  Number v{};
+  try {
+    v = read(word, &used);
+  } catch (const std::out_of_range&) {
+    throw Console::OutOfRange("\"" + word + "\" is out of range");
+  } catch (const std::invalid_argument&) {
+    used = 0;
+  }
+  if (used == 0 || used != word.size() || !std::isfinite(static_cast<double>(v))) {
+    throw Console::UsageError("\"" + word + "\" is not " + expected);
+  }
   return v;
 }
 
+}  // namespace
+
+long long parse_integer(const std::string& word) {
+  return parse_word<long long>(word, [](const std::string& w, size_t* used) { return std::stoll(w, used); },
+                               "a whole number");
+}
+
 double parse_number(const std::string& word) {
-  size_t used = 0;
-  double v = std::stod(word, &used);
-  if (used != word.size()) throw std::invalid_argument("not a number: " + word);
-  return v;
+  return parse_word<double>(word, [](const std::string& w, size_t* used) { return std::stod(w, used); }, "a number");
 }
 
 Console::Console(Host& host, std::ostream& out) : host_(host), out_(out) {
@@ -36,7 +55,9 @@ Console::Console(Host& host, std::ostream& out) : host_(host), out_(out) {
         double x = parse_number(w[1]), y = parse_number(w[2]);
         if (!host_.tap_at(x, y)) fail("no shown button in state Up at " + w[1] + " " + w[2]);
         return;
-      } catch (const std::invalid_argument&) {
+      } catch (const OutOfRange&) {
+        throw;
+      } catch (const UsageError&) {
         // an id with a blank in it ("hidden screen button") falls through
       }
     }
@@ -49,7 +70,9 @@ Console::Console(Host& host, std::ostream& out) : host_(host), out_(out) {
   add("menu", "menu", [this](const auto&) { host_.menu(); });
   add("wait", "wait MS", [this](const std::vector<std::string>& w) {
     if (w.size() != 2) return fail("usage: wait MS");
-    host_.advance(parse_integer(w[1]));
+    const long long ms = parse_integer(w[1]);
+    if (ms < 0) throw UsageError("\"" + w[1] + "\" is negative: the clock only moves on");
+    host_.advance(ms);
   });
   add("event", "event NAME", [this](const std::vector<std::string>& w) {
     if (w.size() != 2) return fail("usage: event NAME");
@@ -63,7 +86,7 @@ void Console::add(const std::string& name, std::string usage, Command command) {
 
 void Console::fail(const std::string& message) {
   failed_ = true;
-  out_ << "! " << message << "\n";
+  out_ << "! " << where_ << message << "\n";
 }
 
 bool Console::run_line(const std::string& line) {
@@ -81,24 +104,33 @@ bool Console::run_line(const std::string& line) {
   }
   try {
     it->second.run(words);
-  } catch (const std::exception& e) {
+  } catch (const UsageError& e) {
     fail(words[0] + ": " + e.what() + " (usage: " + it->second.usage + ")");
+  } catch (const std::exception& e) {
+    fail(words[0] + ": " + e.what());
   }
   return true;
 }
 
-int Console::run(std::istream& in) {
+int Console::run(std::istream& in, const std::string& source) {
   int failures = 0;
+  int number = 0;
   for (std::string line; std::getline(in, line);) {
+    ++number;
+    where_ = source.empty() ? "" : source + ":" + std::to_string(number) + ": ";
     failed_ = false;
+    const size_t faults = host_.problems().size();
     bool go_on = run_line(line);
+    const bool fault = strict_ && host_.problems().size() > faults;
+    if (fault) fail("--strict: the run ends at this fault: " + host_.problems()[faults].str());
     if (failed_) ++failures;
-    if (!go_on) break;
+    if (!go_on || fault) break;
     if (host_.services().exit_requested()) {
       out_ << "the game has ended (exit_game)\n";
       break;
     }
   }
+  where_.clear();
   return failures;
 }
 

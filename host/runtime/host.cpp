@@ -196,9 +196,9 @@ void Host::add_operation(const char* name, Operation fn) {
   lua_setfield(L, -2, name);
 }
 
-void Host::log(const std::string& line) {
+void Host::log(const std::string& line, LogLevel level) {
   log_.push_back(line);
-  if (options_.log_sink) options_.log_sink(line);
+  if (options_.log_sink && level >= options_.log_level) options_.log_sink(line);
 }
 
 void Host::problem(lua::Problem p, const std::string& context, const std::string& outcome) {
@@ -206,7 +206,7 @@ void Host::problem(lua::Problem p, const std::string& context, const std::string
   if (!context.empty()) line = context + ": " + line;
   if (!outcome.empty()) line += "; " + outcome;
   problems_.push_back(std::move(p));
-  log(line);
+  log(line, LogLevel::Error);
 }
 
 void Host::problem_once(const std::string& key, lua::Problem p) {
@@ -359,9 +359,9 @@ bool Host::carry_out(const ScreenRequest& r) {
   draining_ = true;  // a fade asked for while this one runs waits for it
   const bool level = is_level_path(path);
   const bool overlay = level && !restart && !loading_overlay_.empty();
-  if (overlay) log("loading overlay shown");
+  if (overlay) note("loading overlay shown");
   auto done = [&](bool ok) {
-    if (overlay) log("loading overlay hidden");
+    if (overlay) note("loading overlay hidden");
     draining_ = was_draining;
     return ok;
   };

@@ -41,6 +41,14 @@ struct AdSettings {
   int shown_count = 0;          // current_interstitial_showed_count
 };
 
+// What a log line tells. Every line is kept in Host::log_lines(); `log_sink` gets those at or above
+// HostOptions::log_level.
+enum class LogLevel {
+  Note,   // nothing is wrong: what a plain query answered, an overlay shown and hidden
+  Info,   // what the game or a stand-in did
+  Error,  // a fault of the scripts or data, or a call refused
+};
+
 struct HostOptions {
   std::string root = BOWLINE_DEFAULT_ROOT;  // the game root: scripts/, levels/, world/, host/resources/
   std::vector<std::string> extra_roots;     // searched after `root` for scripts and modules (tests)
@@ -55,7 +63,8 @@ struct HostOptions {
   std::set<std::string> buttons_needed;     // optional buttons this build shows (get_button_needed)
   bool trace = false;                       // print each host call as it happens
   lua::Limits limits;                       // the scripts' heap cap and instruction budget per call
-  std::function<void(const std::string&)> log_sink;    // every log line as it is written
+  LogLevel log_level = LogLevel::Info;                 // the least level that reaches log_sink
+  std::function<void(const std::string&)> log_sink;    // the log lines as they are written
   std::function<void(const std::string&)> trace_sink;  // journal lines when `trace` is set
 };
 
@@ -118,7 +127,8 @@ class Host {
   void clear_journal() { journal_.clear(); }
   const std::vector<std::string>& log_lines() const { return log_; }
   const std::vector<std::string>& sounds() const { return sounds_; }
-  void log(const std::string& line);
+  void log(const std::string& line, LogLevel level = LogLevel::Info);
+  void note(const std::string& line) { log(line, LogLevel::Note); }
   // Keeps a fault of the game's scripts or data (a script error, a refused fade, a missing handler or
   // control), made where it was found: `bowline check` reports these. It is logged as one line,
   // "context: file:line: message; outcome" (context and outcome where given).
