@@ -36,7 +36,7 @@ void BM_ProgressWrite(benchmark::State& state) {
   BenchSave save;
   std::int64_t points = 0;
   for (auto _ : state) {
-    ++points;
+    points = points % bowline::store::kMaxLevelPoints + 1;  // within what a level scores
     save.store().record_win(static_cast<int>(points % 94) + 1, 2, points);
   }
   state.SetItemsProcessed(state.iterations());

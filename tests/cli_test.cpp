@@ -184,7 +184,7 @@ TEST_F(CliTest, AFailingScriptLineIsToldAsFileLineMessage) {
            "! " + script() + ":3: wait: \"abc\" is not a whole number (usage: wait MS)\n",
            "! " + script() + ":4: tap: \"1e400\" is out of range (usage: tap ID | tap X Y)\n",
            "! " + script() + ":5: win: no level is on show\n",
-           "! " + script() + ":6: wait: \"-5\"",
+           "! " + script() + ":6: wait: -5 ms is out of range",
            "! " + script() + ":7: usage: wait MS\n",
        }) {
     EXPECT_TRUE(has(run.out, line)) << line << "\n" << run.out;

@@ -1,5 +1,6 @@
 // The service operations of the `host` table on a whole host: progress, profiles and the name buffer,
 // settings and what refresh_screen makes of them, translations, the outside stand-ins, the save file.
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -303,12 +304,19 @@ TEST_F(ServicesTest, SettingsAndProfilesSurviveARestart) {
   EXPECT_FALSE(store().fell_back());
 }
 
-TEST_F(ServicesTest, ADamagedSaveFileLeavesTheGameOnAnInMemoryStore) {
+TEST_F(ServicesTest, ADamagedDefaultSaveFileLeavesTheGameOnAnInMemoryStore) {
   TempDir dir;
-  const std::string path = (dir / "save.db").string();
+  const std::string path = (dir / "bowline" / "save.db").string();
+  std::filesystem::create_directories(dir / "bowline");
   bowline::test::write_damaged_save(path);
   const std::string before = bowline::test::read_file(path);
-  start({.save_path = path});
+  // A file the player named is no fallback: the host is not made.
+  EXPECT_THROW(start({.save_path = path}), bowline::store::StoreError);
+  const char* saved = std::getenv("XDG_DATA_HOME");
+  const std::string saved_value = saved ? saved : "";
+  setenv("XDG_DATA_HOME", dir.path().c_str(), 1);
+  start({.save_path = ""});  // the default file
+  saved ? setenv("XDG_DATA_HOME", saved_value.c_str(), 1) : unsetenv("XDG_DATA_HOME");
   EXPECT_TRUE(store().fell_back());
   EXPECT_TRUE(logged("save file " + path + ": damaged"));
   EXPECT_TRUE(logged("in-memory store"));

@@ -7,6 +7,7 @@
 // that does not parse (CLI11's message on stderr).
 #include <CLI/CLI.hpp>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -150,6 +151,9 @@ int run_check(const Common& common, const std::vector<std::string>& files) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A write past the file size limit then fails as a full disk does, and the save reports it ("disk
+  // full") instead of the system ending the program in the middle of a change.
+  std::signal(SIGXFSZ, SIG_IGN);
   CLI::App app{"bowline: the bow-and-gallows game's script layer, run headless"};
   app.set_version_flag("--version", std::string("bowline ") + BOWLINE_VERSION);
   app.require_subcommand(1);

@@ -1,6 +1,7 @@
 #include "host/game/game.h"
 
 #include <algorithm>
+#include <climits>
 #include <stdexcept>
 
 #include "host/game/compose.h"
@@ -242,7 +243,13 @@ void Game::write_results(long long points, const char* headline_key) {
   write_text(kHeadline, host_.services().text(headline_key));
   write_text("label_icons_scorre", std::to_string(points));
   write_text("label_dialog_level_status_local_scores", std::to_string(points));
-  write_text("label_dialog_level_status_global_scores", std::to_string(host_.services().store().total_points()));
+  // Shown after the result is stored: a total the save cannot read now must not turn a stored win
+  // into a failed one.
+  try {
+    write_text("label_dialog_level_status_global_scores", std::to_string(host_.services().store().total_points()));
+  } catch (const store::StoreError& e) {
+    host_.log(std::string("level status: the total score is not shown: ") + e.what(), runtime::LogLevel::Error);
+  }
   write_text("label_dialog_level_status_arrows_left", std::to_string(arrows_));
 }
 
@@ -265,8 +272,12 @@ bool Game::running(const char* operation) {
 
 bool Game::win(long long points, long long stars) {
   if (!running("win")) return false;
-  if (stars < 0 || stars > 3) return refuse("win", "stars are 0 to 3, not " + std::to_string(stars));
-  if (points < 0) return refuse("win", "points are 0 or more, not " + std::to_string(points));
+  if (stars < 0 || stars > store::kMaxStars) {
+    return refuse("win", "stars are 0 to " + std::to_string(store::kMaxStars) + ", not " + std::to_string(stars));
+  }
+  if (points < 0 || points > store::kMaxLevelPoints) {
+    return refuse("win", "points are 0 to " + std::to_string(store::kMaxLevelPoints) + ", not " + std::to_string(points));
+  }
   // The result belongs to the play position, whatever level file it plays.
   lua_State* L = host_.L();
   lua_getglobal(L, "current_level");
@@ -275,11 +286,21 @@ bool Game::win(long long points, long long stars) {
   lua_pop(L, 1);
   std::string stored = "; not stored";
   if (!is_integer) {
-    host_.log("win: current_level is no play position; the result of " + scene_->table + " is not stored", runtime::LogLevel::Error);
-  } else if (!host_.services().store().record_win(static_cast<int>(position), static_cast<int>(stars), points)) {
-    host_.log("win: the store kept no result for play position " + std::to_string(position) + " (see above)", runtime::LogLevel::Error);
+    host_.log("win: current_level is no play position; the result of " + scene_->table + " is not stored",
+              runtime::LogLevel::Error);
   } else {
-    stored = " at play position " + std::to_string(position);
+    // A position beyond int stays out of the store's range rather than wrapping into it.
+    const int in_int = static_cast<int>(std::clamp<lua_Integer>(position, INT_MIN, INT_MAX));
+    try {
+      if (host_.services().store().record_win(in_int, static_cast<int>(stars), points)) {
+        stored = " at play position " + std::to_string(position);
+      } else {
+        host_.log("win: the store kept no result for play position " + std::to_string(position) + " (see above)",
+                  runtime::LogLevel::Error);
+      }
+    } catch (const store::StoreError& e) {
+      return refuse("win", "the result is not stored, so the level runs on: " + std::string(e.what()));
+    }
   }
   ended_ = true;
   outcome_ = scene_->table + " won with " + std::to_string(points) + " points and " + std::to_string(stars) +

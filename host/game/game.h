@@ -55,9 +55,11 @@ class Game : public runtime::Level {
   Difficulty difficulty() const;
 
   // --- The caller ends the level ----------------------------------------------------------------
-  // A win: stores points and stars (0 to 3) under the play position `current_level`, writes the
-  // level-status dialog's headline and calls show_win_dialog. Refused (false, with a log line and
-  // refusal()) unless the level runs.
+  // A win: stores points (0 to store::kMaxLevelPoints) and stars (0 to 3) under the play position
+  // `current_level`, writes the level-status dialog's headline and calls show_win_dialog. Refused
+  // (false, with a log line and refusal()) unless the level runs, for a result out of those bounds, and
+  // when the save could not keep the result: the level then runs on, so a win is never shown that the
+  // save lost.
   bool win(long long points, long long stars);
   // A loss: sets REASON_OF_LOSE and ARROWS_CAN_BE_SHOWN, writes the headline and calls
   // show_lost_dialog. Refused unless the level runs.

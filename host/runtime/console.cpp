@@ -71,7 +71,9 @@ Console::Console(Host& host, std::ostream& out) : host_(host), out_(out) {
   add("wait", "wait MS", [this](const std::vector<std::string>& w) {
     if (w.size() != 2) return fail("usage: wait MS");
     const long long ms = parse_integer(w[1]);
-    if (ms < 0) throw UsageError("\"" + w[1] + "\" is negative: the clock only moves on");
+    if (auto why = host_.scheduler().check_delay(ms)) {
+      return fail("wait: " + *why + "; the clock stays at " + std::to_string(host_.now()) + " ms");
+    }
     host_.advance(ms);
   });
   add("event", "event NAME", [this](const std::vector<std::string>& w) {

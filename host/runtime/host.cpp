@@ -472,10 +472,15 @@ void Host::back() { call("hard_back_button_pressed"); }
 
 void Host::menu() { call("hard_menu_button_pressed"); }
 
-void Host::advance(int64_t ms) {
-  int64_t until = scheduler_.now() + std::max<int64_t>(ms, 0);
+bool Host::advance(int64_t ms) {
+  if (auto why = scheduler_.check_delay(ms)) {
+    log("advance: " + *why + "; the clock stays at " + std::to_string(scheduler_.now()) + " ms");
+    return false;
+  }
+  const int64_t until = scheduler_.now() + ms;
   while (auto due = scheduler_.pop_due(until)) call(due->function, {due->text});
   scheduler_.set_now(until);
+  return true;
 }
 
 void Host::fire_event(const std::string& name) {

@@ -58,7 +58,8 @@ struct HostOptions {
   bool vibra = false;                       // VIBRA_ENABLED
   AdSettings ads;
   int num_levels = 94;                      // NUM_OF_LEVELS
-  std::string save_path = ":memory:";       // the save store
+  std::string save_path = ":memory:";       // the save store; "" for the default file, which alone may
+                                            // fall back to memory (a named file that fails throws)
   std::string language;                     // a language to start with; "" keeps the stored one
   std::set<std::string> buttons_needed;     // optional buttons this build shows (get_button_needed)
   bool trace = false;                       // print each host call as it happens
@@ -100,8 +101,9 @@ class Host {
   bool tap_at(double x, double y);
   void back();
   void menu();
-  // Moves the virtual clock on, running every scheduled call that falls due, in order.
-  void advance(int64_t ms);
+  // Moves the virtual clock on, running every scheduled call that falls due, in order. A step out of
+  // the clock's bounds (scheduler.h) is refused with a log line and the clock stays where it is.
+  bool advance(int64_t ms);
   void fire_event(const std::string& name);
   // Calls the global function `name` with `args`; a name no script defined is logged once and ignored.
   // Answers whether the function ran without error.

@@ -71,7 +71,7 @@ int op_schedule(Host& host, lua_State* L) {
   long long ms = arg_integer(L, 1);
   std::string function = arg_string(L, 2);
   std::string text = arg_optional_string(L, 3);
-  if (ms < 0) throw ArgumentError("bad argument #1 (a delay of 0 ms or more expected)");
+  if (auto why = host.scheduler().check_delay(ms)) throw ArgumentError("bad argument #1 (" + *why + ")");
   host.scheduler().add(ms, std::move(function), std::move(text));
   return 0;
 }

@@ -165,11 +165,14 @@ int op_hide_all_tutorials(Host& host, lua_State*) {
   return 0;
 }
 
-std::string save_path_of(const HostOptions& options, const store::LogFn& log) {
-  if (!options.save_path.empty()) return options.save_path;
-  if (auto path = store::default_save_path()) return *path;
+// A save file the player named must be usable: a StoreError leaves the host unmade. Only the default
+// file falls back to an in-memory store, and says so.
+std::unique_ptr<store::Store> open_store(const HostOptions& options, const store::LogFn& log) {
+  const store::StoreOptions store_options{.num_levels = options.num_levels};
+  if (!options.save_path.empty()) return std::make_unique<store::Store>(options.save_path, log, store_options);
+  if (auto path = store::default_save_path()) return store::Store::open_or_fallback(*path, log, store_options);
   log("no save file: neither XDG_DATA_HOME nor HOME is set; the game runs on an in-memory store");
-  return ":memory:";
+  return std::make_unique<store::Store>(":memory:", log, store_options);
 }
 
 }  // namespace
@@ -178,8 +181,7 @@ Services::Services(Host& host) : host_(host) {
   // The store and the translations log only what they refused or could not read.
   const store::LogFn log = [&host](std::string_view line) { host.log(std::string(line), LogLevel::Error); };
   const HostOptions& options = host.options();
-  store_ = store::Store::open_or_fallback(save_path_of(options, log), log,
-                                          {.num_levels = options.num_levels});
+  store_ = open_store(options, log);
   translations_ = store::Translations::load(options.root + "/host/resources/lang", log);
   name_buffer_ = store::NameBuffer(log);
   if (!options.language.empty()) store_->set_language_code(options.language);

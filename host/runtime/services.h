@@ -19,7 +19,8 @@ struct ScreenRequest;
 
 class Services {
  public:
-  // Opens the save store of the host's options ("" for the default file), reads the translations
+  // Opens the save store of the host's options ("" for the default file, which falls back to memory
+  // with a log line; a named file that cannot be used throws its StoreError), reads the translations
   // under <root>/host/resources/lang and hooks itself to the host's refresh and screen changes.
   explicit Services(Host& host);
   ~Services();

@@ -63,7 +63,13 @@ StartupResult start_game(Host& host, const StartupOptions& options, std::ostream
     for (const auto& s : result.splashes) {
       out << "splash " << s.picture << ": fade in " << seconds(s.fadein) << ", wait " << seconds(s.wait)
           << ", fade out " << seconds(s.fadeout) << "\n";
-      host.advance(static_cast<int64_t>(std::llround((s.fadein + s.wait + s.fadeout) * 1000.0)));
+      const double ms = (s.fadein + s.wait + s.fadeout) * 1000.0;
+      if (ms >= 0 && ms <= static_cast<double>(kMaxDelayMs)) {
+        host.advance(static_cast<int64_t>(std::llround(ms)));
+      } else {
+        host.log("start-up: splash " + s.picture + " lasts " + seconds(ms / 1000.0) + ", out of range 0 to " +
+                 std::to_string(kMaxDelayMs / 1000) + " s; the clock does not move for it");
+      }
     }
   }
   // The loading overlay is read once and laid over a level while it loads.

@@ -1,10 +1,66 @@
 #include "host/store/sqlite.h"
 
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
 #include <utility>
 
 namespace bowline::store {
+namespace {
+
+struct Diagnosis {
+  Fault fault;
+  std::string text;
+};
+
+// Whether one of the files of the database at `path` stands within a page of the process's file size
+// limit. A write past that limit fails as on a full disk, but SQLite tells it only as a write error,
+// often without the system's error.
+bool size_limit_reached(const std::string& path) {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return false;
+  constexpr rlim_t kLargestPage = 65536;
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+    struct stat file {};
+    if (::stat((path + suffix).c_str(), &file) == 0 && static_cast<rlim_t>(file.st_size) + kLargestPage >= limit.rlim_cur) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The failure of `what` behind SQLite's extended result `code`, told apart by the system's error
+// where SQLite only says that a read, a write or an open failed: the kind of failure first, then
+// what failed with SQLite's own `message`.
+Diagnosis diagnose(std::string_view what, int code, int system_error, const std::string& message,
+                   bool at_size_limit = false) {
+  const int primary = code & 0xff;
+  const bool system = primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN;
+  std::string detail = std::string(what) + ": " + message;
+  if (system && system_error != 0) detail += ": " + std::string(std::strerror(system_error));
+  const auto told = [&](Fault fault, const char* kind) { return Diagnosis{fault, kind + (" (" + detail + ")")}; };
+  if (primary == SQLITE_FULL ||
+      (system && (system_error == ENOSPC || system_error == EDQUOT || system_error == EFBIG))) {
+    return told(Fault::DiskFull, "disk full");
+  }
+  if (primary == SQLITE_IOERR && at_size_limit) {
+    detail += ": the file size limit is reached";
+    return told(Fault::DiskFull, "disk full");
+  }
+  if (code == SQLITE_READONLY_DIRECTORY) return told(Fault::CannotWrite, "cannot write: read-only folder");
+  if (primary == SQLITE_READONLY) return told(Fault::CannotWrite, "cannot write: read-only file");
+  if (system && system_error == EROFS) return told(Fault::CannotWrite, "cannot write: read-only file system");
+  if (system && (system_error == EACCES || system_error == EPERM)) {
+    return told(Fault::CannotRead, "cannot read: permission denied");
+  }
+  if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) return told(Fault::Damaged, "damaged or not a database");
+  return {Fault::Other, detail};
+}
+
+}  // namespace
 
 // --- Database ---------------------------------------------------------------------------------------
 
@@ -13,28 +69,47 @@ Database::Database(std::string path, Mode mode) : path_(std::move(path)) {
                                             : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) |
                     SQLITE_OPEN_NOMUTEX;
   if (sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
-    const std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
+    if (db_ == nullptr) throw StoreError("save file " + path_ + ": cannot open: out of memory");
+    const Diagnosis diagnosis =
+        diagnose("cannot open", sqlite3_extended_errcode(db_), sqlite3_system_errno(db_), sqlite3_errmsg(db_));
     sqlite3_close(db_);
     db_ = nullptr;
-    throw StoreError("save file " + path_ + ": cannot open: " + message);
+    throw StoreError("save file " + path_ + ": " + diagnosis.text, diagnosis.fault);
   }
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_busy_timeout(db_, 2000);
+  // SQLite quietly opens a file it may not write read-only; a save that cannot keep a change is
+  // found here, before the first change.
+  if (mode == Mode::ReadWriteCreate && sqlite3_db_readonly(db_, "main") == 1) {
+    sqlite3_close(db_);
+    db_ = nullptr;
+    throw StoreError("save file " + path_ + ": cannot write: read-only file", Fault::CannotWrite);
+  }
 }
 
 Database::~Database() { sqlite3_close_v2(db_); }
 
 void Database::fail(std::string_view what) const {
-  throw StoreError("save file " + path_ + ": " + std::string(what) + ": " + sqlite3_errmsg(db_));
+  const int code = sqlite3_extended_errcode(db_);
+  const Diagnosis diagnosis = diagnose(what, code, sqlite3_system_errno(db_), sqlite3_errmsg(db_),
+                                       (code & 0xff) == SQLITE_IOERR && size_limit_reached(path_));
+  throw StoreError("save file " + path_ + ": " + diagnosis.text, diagnosis.fault);
 }
 
 void Database::exec(std::string_view sql) {
   const std::string text(sql);
-  char* message = nullptr;
-  if (sqlite3_exec(db_, text.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
-    std::string error = message ? message : sqlite3_errmsg(db_);
-    sqlite3_free(message);
-    throw StoreError("save file " + path_ + ": " + error);
+  if (sqlite3_exec(db_, text.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+    // The first words of the SQL on one line are enough to tell which step failed.
+    std::string shown;
+    for (const char c : text) {
+      if (shown.size() >= 40) {
+        shown += "...";
+        break;
+      }
+      const bool blank = c == ' ' || c == '\n' || c == '\t';
+      if (!blank || (!shown.empty() && shown.back() != ' ')) shown += blank ? ' ' : c;
+    }
+    fail("\"" + shown + "\" failed");
   }
 }
 

@@ -1,6 +1,8 @@
 // A small RAII layer over the sqlite3 C API: a connection, prepared statements with bound
 // parameters, and a transaction that rolls back unless committed. Every failure throws a StoreError
-// that names the database file.
+// that names the database file and says in plain words what went wrong: "damaged or not a database",
+// "cannot read: permission denied", "cannot write: read-only file", "cannot write: read-only folder",
+// "disk full", each followed by SQLite's or the system's own message.
 #pragma once
 
 #include <cstdint>
@@ -13,9 +15,18 @@ struct sqlite3_stmt;
 
 namespace bowline::store {
 
+// What kind of failure a StoreError reports; Damaged only for a file whose content is not a sound
+// database, never for one the system would not let us read or write.
+enum class Fault { Other, Damaged, CannotRead, CannotWrite, DiskFull };
+
 class StoreError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit StoreError(const std::string& what, Fault fault = Fault::Other)
+      : std::runtime_error(what), fault_(fault) {}
+  Fault fault() const { return fault_; }
+
+ private:
+  Fault fault_;
 };
 
 class Database;

@@ -1,8 +1,13 @@
 #include "host/store/store.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -73,6 +78,14 @@ std::optional<bool> pair_target(std::string_view pressed_id, std::string_view on
 
 std::string in_quotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
+// A stored value held to the bounds a level can score; values beyond int never reach an int.
+int stars_in_bounds(std::int64_t stars) { return static_cast<int>(std::clamp<std::int64_t>(stars, 0, kMaxStars)); }
+std::int64_t points_in_bounds(std::int64_t points) { return std::clamp<std::int64_t>(points, 0, kMaxLevelPoints); }
+
+// The points of a progress row held to those bounds in SQL, so that a sum of them cannot overflow.
+constexpr std::string_view kPointsInBounds = "min(max(CAST(points AS INTEGER), 0), 1000000)";
+static_assert(kMaxLevelPoints == 1'000'000);
+
 }  // namespace
 
 int language_number(std::string_view code) {
@@ -102,26 +115,71 @@ namespace {
 
 // Why the existing file at `path` cannot be this game's save file, or nothing when it can. The file
 // is only read, through a read-only connection, so that a file that is not ours is never written to.
-std::optional<std::string> problem_with(const std::string& path) {
+struct FileProblem {
+  std::string why;
+  Fault fault = Fault::Other;
+};
+
+std::optional<FileProblem> problem_with(const std::string& path) {
   try {
     Database probe(path, Database::Mode::ReadOnly);
     const std::int64_t application_id = probe.query_int("PRAGMA application_id");
     const std::int64_t version = probe.query_int("PRAGMA user_version");
     const std::int64_t objects = probe.query_int("SELECT count(*) FROM sqlite_master");
     if (application_id == 0 && version == 0 && objects == 0) return std::nullopt;  // empty
-    if (application_id != kApplicationId) return "not a save file of this game";
+    if (application_id != kApplicationId) return FileProblem{"not a save file of this game"};
     if (version > kSchemaVersion) {
-      return "written by a newer version (schema " + std::to_string(version) +
-             ", this one reads up to " + std::to_string(kSchemaVersion) + ")";
+      return FileProblem{"written by a newer version (schema " + std::to_string(version) +
+                         ", this one reads up to " + std::to_string(kSchemaVersion) + ")"};
     }
     const std::string check = probe.query_text("PRAGMA quick_check");
-    if (check != "ok") return "damaged (" + check + ")";
+    if (check != "ok") return FileProblem{"damaged (" + check + ")", Fault::Damaged};
     return std::nullopt;
   } catch (const StoreError& error) {
+    // The error says what kind of failure it is ("damaged or not a database", "cannot read: ...").
     std::string reason = error.what();
     const std::string prefix = "save file " + path + ": ";
     if (reason.starts_with(prefix)) reason.erase(0, prefix.size());
-    return "damaged or not a database (" + reason + ")";
+    return FileProblem{reason, error.fault()};
+  }
+}
+
+[[noreturn]] void refuse(const std::string& path, const std::string& why, Fault fault) {
+  throw StoreError("save file " + path + ": " + why + "; left untouched", fault);
+}
+
+// The game writes the save and, beside it, the journal files of WAL: the folder must take new files.
+// Answers why it does not.
+std::optional<std::string> folder_problem(const std::filesystem::path& folder) {
+  const std::string name = folder.empty() ? "." : folder.string();
+  if (::faccessat(AT_FDCWD, name.c_str(), W_OK | X_OK, AT_EACCESS) == 0) return std::nullopt;
+  const int error = errno;
+  if (error == EROFS) return "cannot write: read-only file system (" + name + ")";
+  if (error == EACCES || error == EPERM) {
+    return "cannot write: read-only folder (" + name + " takes no new files, and the journal is kept beside the save)";
+  }
+  return "cannot write in its folder " + name + ": " + std::strerror(error);
+}
+
+// The existing save must open for reading and for writing, so that a save the game could read but
+// never change is found at start, not at the first change. Nothing is written.
+void check_file_access(const std::string& path) {
+  const auto try_open = [&path](int flags) {
+    const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY);
+    if (fd >= 0) {
+      ::close(fd);
+      return 0;
+    }
+    return errno;
+  };
+  if (const int error = try_open(O_RDONLY)) {
+    if (error == EACCES || error == EPERM) refuse(path, "cannot read: permission denied", Fault::CannotRead);
+    refuse(path, std::string("cannot read: ") + std::strerror(error), Fault::CannotRead);
+  }
+  if (const int error = try_open(O_RDWR)) {
+    if (error == EROFS) refuse(path, "cannot write: read-only file system", Fault::CannotWrite);
+    if (error == EACCES || error == EPERM) refuse(path, "cannot write: read-only file", Fault::CannotWrite);
+    refuse(path, std::string("cannot write: ") + std::strerror(error), Fault::CannotWrite);
   }
 }
 
@@ -131,19 +189,24 @@ std::string prepare_file(const std::string& path) {
   if (path == ":memory:") return path;
   std::error_code ec;
   const auto status = fs::status(path, ec);
+  if (ec && status.type() != fs::file_type::not_found) {  // there may be a save we are not let see
+    if (ec == std::errc::permission_denied) refuse(path, "cannot read: permission denied (its folder)", Fault::CannotRead);
+    refuse(path, "cannot read: " + ec.message(), Fault::CannotRead);
+  }
   if (fs::exists(status)) {
-    if (!fs::is_regular_file(status)) {
-      throw StoreError("save file " + path + ": not a regular file; left untouched");
-    }
-    if (const auto problem = problem_with(path)) {
-      throw StoreError("save file " + path + ": " + *problem + "; left untouched");
-    }
+    if (!fs::is_regular_file(status)) refuse(path, "not a regular file", Fault::Other);
+    check_file_access(path);
+    if (const auto problem = folder_problem(fs::path(path).parent_path())) refuse(path, *problem, Fault::CannotWrite);
+    if (const auto problem = problem_with(path)) refuse(path, problem->why, problem->fault);
     return path;
   }
   const fs::path parent = fs::path(path).parent_path();
   if (!parent.empty()) {
     fs::create_directories(parent, ec);
-    if (ec) throw StoreError("save file " + path + ": cannot create its folder: " + ec.message());
+    if (ec) throw StoreError("save file " + path + ": cannot create its folder: " + ec.message(), Fault::CannotWrite);
+  }
+  if (const auto problem = folder_problem(parent)) {
+    throw StoreError("save file " + path + ": " + *problem, Fault::CannotWrite);
   }
   return path;
 }
@@ -158,6 +221,7 @@ Store::Store(std::string path, LogFn log, StoreOptions options)
   }
   db_.exec("PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;");
   migrate();
+  report_out_of_range();
   load_settings();
   read_progress_.emplace(db_, "SELECT stars, points, open_until FROM progress "
                               "WHERE profile = ?1 AND position = ?2");
@@ -199,6 +263,21 @@ void Store::migrate() {
     log("save file " + db_.path() + ": schema " + std::to_string(version) + " migrated to " +
         std::to_string(kSchemaVersion));
   }
+}
+
+void Store::report_out_of_range() {
+  auto statement = db_.prepare(
+      "SELECT (SELECT count(*) FROM progress WHERE typeof(stars) != 'integer' OR stars NOT BETWEEN 0 AND ?1 "
+      "OR typeof(points) != 'integer' OR points NOT BETWEEN 0 AND ?2) + "
+      "(SELECT count(*) FROM profiles WHERE typeof(last_available) != 'integer' "
+      "OR last_available NOT BETWEEN 1 AND ?3)");
+  statement.bind_all(kMaxStars, kMaxLevelPoints, options_.num_levels);
+  const std::int64_t count = statement.step() ? statement.int_at(0) : 0;
+  if (count == 0) return;
+  log("save file " + db_.path() + ": " + std::to_string(count) +
+      " stored value(s) lie outside what the game keeps (stars 0 to " + std::to_string(kMaxStars) +
+      ", points 0 to " + std::to_string(kMaxLevelPoints) + " a level, last available position 1 to " +
+      std::to_string(options_.num_levels) + "); they are read held to those bounds");
 }
 
 void Store::load_settings() {
@@ -370,8 +449,8 @@ int Store::get_last_available_level() const {
   auto statement =
       db_.prepare("SELECT last_available FROM profiles WHERE id = ?1");
   statement.bind(1, active_id_);
-  const int last = statement.step() ? static_cast<int>(statement.int_at(0)) : 1;
-  return std::clamp(last, 1, options_.num_levels);
+  const std::int64_t last = statement.step() ? statement.int_at(0) : 1;
+  return static_cast<int>(std::clamp<std::int64_t>(last, 1, options_.num_levels));
 }
 
 std::optional<Store::Progress> Store::read_progress(const char* operation, int position) const {
@@ -379,7 +458,7 @@ std::optional<Store::Progress> Store::read_progress(const char* operation, int p
   read_progress_->bind_all(active_id_, static_cast<std::int64_t>(position));
   Progress progress;
   if (read_progress_->step()) {
-    progress = {static_cast<int>(read_progress_->int_at(0)), read_progress_->int_at(1),
+    progress = {stars_in_bounds(read_progress_->int_at(0)), points_in_bounds(read_progress_->int_at(1)),
                 read_progress_->int_at(2)};
   }
   read_progress_->reset();
@@ -407,8 +486,8 @@ bool Store::level_locked(int position) const {
 }
 
 std::int64_t Store::total_points() const {
-  auto statement =
-      db_.prepare("SELECT coalesce(sum(points), 0) FROM progress WHERE profile = ?1");
+  auto statement = db_.prepare("SELECT coalesce(sum(" + std::string(kPointsInBounds) +
+                               "), 0) FROM progress WHERE profile = ?1");
   statement.bind(1, active_id_);
   return statement.step() ? statement.int_at(0) : 0;
 }
@@ -419,9 +498,10 @@ bool Store::record_win(int position, int stars, std::int64_t points) {
     log("record_win: there is no profile to keep the result");
     return false;
   }
-  if (stars < 0 || stars > 3 || points < 0) {
+  if (stars < 0 || stars > kMaxStars || points < 0 || points > kMaxLevelPoints) {
     log("record_win: " + std::to_string(stars) + " stars and " + std::to_string(points) +
-        " points are no result; nothing stored");
+        " points are no result (stars 0 to " + std::to_string(kMaxStars) + ", points 0 to " +
+        std::to_string(kMaxLevelPoints) + "); nothing stored");
     return false;
   }
   int next = position + 1;
@@ -438,6 +518,11 @@ bool Store::record_win(int position, int stars, std::int64_t points) {
 
 bool Store::open_level_for(int position, std::int64_t duration_ms) {
   if (!check_position("open_level_for", position) || active_id_ == 0) return false;
+  if (duration_ms < 0 || duration_ms > kMaxOpenForMs) {
+    log("open_level_for: " + std::to_string(duration_ms) + " ms is out of range 0 to " +
+        std::to_string(kMaxOpenForMs) + " ms (a year); nothing changed");
+    return false;
+  }
   db_.prepare(
          "INSERT INTO progress (profile, position, open_until) VALUES (?1, ?2, ?3) "
          "ON CONFLICT (profile, position) DO UPDATE SET open_until = excluded.open_until")
@@ -466,7 +551,8 @@ bool Store::achievement_won(int number) const {
 
 std::vector<Record> Store::records(int limit) const {
   auto statement = db_.prepare(
-      "SELECT p.name, sum(g.points) AS total FROM profiles p JOIN progress g ON g.profile = p.id "
+      "SELECT p.name, sum(" + std::string(kPointsInBounds) + ") AS total "
+      "FROM profiles p JOIN progress g ON g.profile = p.id "
       "GROUP BY p.id HAVING total > 0 ORDER BY total DESC, p.id LIMIT ?1");
   statement.bind(1, limit);
   std::vector<Record> rows;

@@ -26,6 +26,13 @@ inline constexpr std::int32_t kApplicationId = 0x426F776C;  // "Bowl", in the fi
 inline constexpr int kMaxNameLength = 12;                  // characters of a profile name
 inline constexpr int kAchievements = 12;
 inline constexpr int kBonusEvery = 6;  // a play position that is a multiple of this is a bonus position
+// What one level can score: stars 0 to kMaxStars, points 0 to kMaxLevelPoints. Sums over every level
+// of every profile stay far inside 64 bits. A save holding more (written by an older build) is read
+// with each value held to these bounds.
+inline constexpr int kMaxStars = 3;
+inline constexpr std::int64_t kMaxLevelPoints = 1'000'000;
+// The longest a level can be opened for a time: a year.
+inline constexpr std::int64_t kMaxOpenForMs = 365LL * 24 * 60 * 60 * 1000;
 inline constexpr std::string_view kDefaultProfileName = "PLAYER";
 
 // A language the language screens offer: the id of its button and the code of its translations.
@@ -65,7 +72,8 @@ class Store {
  public:
   // Opens the save file at `path` (":memory:" for a private in-memory store), creating it and its
   // folder when missing and migrating an older schema forward. A damaged or foreign file, or one of
-  // a newer schema, is left as it is and a StoreError names it.
+  // a newer schema, is left as it is and a StoreError names it; so is a file the game may not read or
+  // write, or one in a folder where the journal beside it cannot be made (see sqlite.h for the words).
   explicit Store(std::string path, LogFn log = {}, StoreOptions options = {});
   ~Store();
   Store(const Store&) = delete;
@@ -143,6 +151,8 @@ class Store {
   // The active profile's row at `position`; nothing for a refused position or without a profile.
   std::optional<Progress> read_progress(const char* operation, int position) const;
   void migrate();
+  // Logs the progress values that lie outside the bounds above; they are read held to them.
+  void report_out_of_range();
   void load_settings();
   void write_setting(std::string_view key, std::string_view value);
   std::optional<std::string> read_setting(std::string_view key) const;
