@@ -2,15 +2,13 @@
 // an install that runs from another folder, `check` on files and on a root that holds no game, the
 // --script line numbers, --strict, and the quiet default with -v and -q.
 #include <gtest/gtest.h>
-#include <stdio.h>
-#include <sys/wait.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "tests/host_fixture.h"
+#include "tests/shell.h"
 #include "tests/temp_dir.h"
 
 namespace bowline::test {
@@ -19,7 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 struct ProgramRun {
-  int status = -1;  // the exit status, -1 when the program did not exit
+  int status = -1;  // as ShellRun's
   std::string out, err;
 };
 
@@ -30,13 +28,8 @@ ProgramRun run_in(const fs::path& folder, const std::string& command, const fs::
   fs::create_directories(data);
   const std::string line = "cd '" + folder.string() + "' && env -u BOWLINE_ROOT XDG_DATA_HOME='" + data.string() +
                            "' " + command + " 2>'" + err_file.string() + "'";
-  ProgramRun run;
-  FILE* pipe = popen(line.c_str(), "r");
-  if (pipe == nullptr) return run;
-  char buffer[4096];
-  for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
-  const int status = pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  const ShellRun shell = run_shell(line);
+  ProgramRun run{shell.status, shell.out, {}};
   std::ifstream in(err_file);
   run.err.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   return run;

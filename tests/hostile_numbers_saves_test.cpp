@@ -32,6 +32,7 @@
 #include "host/store/store.h"
 #include "tests/fixtures/store/save_files.h"
 #include "tests/host_fixture.h"
+#include "tests/shell.h"
 #include "tests/temp_dir.h"
 
 namespace {
@@ -275,23 +276,13 @@ INSTANTIATE_TEST_SUITE_P(Hostile, HostileOldSaveTest, ::testing::ValuesIn(kOldSa
 
 // --- Save files the program cannot use ---------------------------------------------------------------
 
-struct ProgramRun {
-  int exit_code = -1;
-  std::string out;
-};
+using ProgramRun = bowline::test::ShellRun;
 
 // `bowline play --no-splash ARGS` in the game root with "quit" on stdin, started through `prefix`.
 ProgramRun play(const std::string& prefix, const std::string& args) {
   const std::string command = "cd '" + bowline::test::kGameRoot + "' && echo quit | " + prefix + " '" BOWLINE_EXE
                               "' play --no-splash " + args + " 2>&1";
-  ProgramRun run;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return run;
-  char buffer[4096];
-  for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
-  const int status = pclose(pipe);
-  run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  return run;
+  return bowline::test::run_shell(command);
 }
 
 // Whether `prefix` can start a program here (the tool is there and the system lets it do its job).
@@ -381,12 +372,12 @@ TEST_P(HostileSaveFileTest, NamedItEndsTheProgramByDefaultTheGameRunsInMemory) {
   const std::string said = "save file " + site.save.string() + ": " + c.message;
 
   const ProgramRun named = play(prefix, "--save '" + site.save.string() + "'");
-  EXPECT_EQ(named.exit_code, 1) << named.out;
+  EXPECT_EQ(named.status, 1) << named.out;
   EXPECT_NE(named.out.find("bowline: " + said), std::string::npos) << named.out;
   EXPECT_EQ(named.out.find("first run"), std::string::npos) << named.out;
 
   const ProgramRun by_default = play("XDG_DATA_HOME='" + site.data.string() + "' " + prefix, "");
-  EXPECT_EQ(by_default.exit_code, 0) << by_default.out;
+  EXPECT_EQ(by_default.status, 0) << by_default.out;
   EXPECT_NE(by_default.out.find("log: " + said), std::string::npos) << by_default.out;
   EXPECT_NE(by_default.out.find("log: the game runs on an in-memory store: nothing will be saved this run"),
             std::string::npos)
