@@ -26,7 +26,7 @@ Level37 = {
 		{id = "HangpostStick", flash_type = 1, kind = "image", sprite = "HangpostStick_spr", position = {485.2, 228.7}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 17},
 		{id = "HangpostStick", flash_type = 1, kind = "image", sprite = "HangpostStick_spr", position = {435.9, 228.7}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 17},
 		{id = "Screw", flash_type = 18, kind = "image", sprite = "Screw_spr", position = {561.3, 229.05}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 18},
-		{id = "InvertedHangpostObliquely", flash_type = 21, kind = "image", sprite = "InvertedHangpostObliquely_spr", position = {530.8, 127.7}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 19},
+		{id = "InvertedHangpostObliquely", flash_type = 21, kind = "image", sprite = "InvertedHangpostObliquely_spr", position = {530.8, 127.7}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 13},
 		{id = "HangpostStick", flash_type = 1, kind = "image", sprite = "HangpostStick_spr", position = {485.2, 126.2}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 21},
 		{id = "HangpostStick", flash_type = 1, kind = "image", sprite = "HangpostStick_spr", position = {395.9, 126.2}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 21},
 		{id = "Screw", flash_type = 18, kind = "image", sprite = "Screw_spr", position = {561.3, 126.55}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 22},

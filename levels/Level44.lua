@@ -22,7 +22,7 @@ Level44 = {
 		{id = "Stone3", flash_type = 1, kind = "image", sprite = "Stone3_spr", position = {430.0, 243.5}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 23},
 		{id = "Stone3", flash_type = 1, kind = "image", sprite = "Stone3_spr", position = {570.0, 15.5}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 30},
 		{id = "Stone3", flash_type = 1, kind = "image", sprite = "Stone3_spr", position = {535.5, 50.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 31},
-		{id = "Stone3", flash_type = 1, kind = "image", sprite = "Stone3_spr", position = {570.0, 50.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 31},
+		{id = "Stone3", flash_type = 1, kind = "image", sprite = "Stone3_spr", position = {570.0, 50.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 32},
 		{id = "AmmoGhost5", flash_type = 10, kind = "animation", animation = "AmmoGhost5_ani", position = {250.0, 40.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 45},
 		{id = "PointsGhost1000", flash_type = 11, kind = "animation", animation = "PointsGhost1000_ani", position = {300.0, 380.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 50},
 	},

@@ -34,13 +34,19 @@ function name_entry.button(id, rect, picture, on_click)
     return B.button(id, rect, B.pressed_sprites(picture), on_click, "click")
 end
 
--- The key buttons, one for each entry of the list `keys`, rows centred on the stage with their top
--- at `top`; key n is captioned with entry n, which it types.
+-- The key buttons, one for each entry of the list `keys`, on one grid of columns 64 px apart and rows
+-- 68 px apart, the widest row centred on the stage and the shorter ones indented by whole columns; the
+-- top row at `top`. Key n is captioned with entry n, which it types.
 function name_entry.keys(keys, top)
     local controls = {}
     local n = 0
+    local columns = 0
+    for _, row in ipairs(KEY_ROWS) do
+        columns = math.max(columns, #row)
+    end
+    local grid_left = (640 - KEY_STEP_X * columns) // 2 + (KEY_STEP_X - KEY_SIZE) // 2
     for r, row in ipairs(KEY_ROWS) do
-        local left = (640 - KEY_STEP_X * #row) // 2 + (KEY_STEP_X - KEY_SIZE) // 2
+        local left = grid_left + KEY_STEP_X * ((columns - #row) // 2)
         for column = 1, #row do
             n = n + 1
             controls[n] = B.with(name_entry.button(string.format("%s%d", KEY_PREFIX, n),

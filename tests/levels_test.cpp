@@ -661,6 +661,49 @@ TEST_P(SetALayoutTest, HangpostPiecesJoinAtTheirOffsets) {
   }
 }
 
+// Depth within a hangpost, from the back: brace, post, beam, bolt, ring; a hanger under the ring lies
+// behind the bolt and the ring, but where it takes the ring's own number (one hanger each in files 21
+// and 37). A post column carrying several beams is every one of those hangposts' post.
+TEST_P(SetALayoutTest, HangpostPiecesAndHangersLieInDepthOrder) {
+  for (const Entity* beam : level_beams(level_)) {
+    const auto reach = beam_reach(level_, *beam);
+    if (!reach) continue;
+    SCOPED_TRACE("HangpostStick at " + at(beam->pos));
+    const Entity* post = nullptr;
+    for (const Entity* p : level_.with_id("HangpostColumn")) {
+      const double dx = p->pos.x - beam->pos.x;
+      if (within(beam->pos.y - p->pos.y, 4.75, 7.85) &&
+          (reach == Reach::Right ? within(dx, 2.4, 6.7) : within(dx, 73.7, 76))) {
+        post = p;
+      }
+    }
+    ASSERT_NE(post, nullptr);
+    EXPECT_LT(post->layer, beam->layer) << "post";
+    std::optional<int> bolt;
+    std::vector<const Entity*> rings;
+    for (const auto& e : level_.entities) {
+      const double dx = e.pos.x - beam->pos.x, dy = e.pos.y - beam->pos.y;
+      if (!near(e.rotation, 0) || dx < -1 || dx > kBeamLength) continue;
+      if ((e.id == "HangpostObliquely" || e.id == "InvertedHangpostObliquely") && within(dy, 0, 2.75)) {
+        EXPECT_LT(e.layer, post->layer) << "brace at " << at(e.pos);
+      }
+      if (e.id == "Screw" && within(dy, 0, 0.75)) {
+        EXPECT_GT(e.layer, beam->layer) << "bolt at " << at(e.pos);
+        bolt = e.layer;
+      }
+      if (e.id == "RopeRings" && within(-dy, 1.3, 2.3)) rings.push_back(&e);
+    }
+    for (const Entity* ring : rings) {
+      if (bolt) { EXPECT_LT(*bolt, ring->layer) << "ring at " << at(ring->pos); }
+      for (const auto& h : level_.hangers) {
+        if (!within(h.pos.x - ring->pos.x, 7.1, 7.75) || !within(h.pos.y - ring->pos.y, 8.5, 12.75)) continue;
+        EXPECT_LE(h.layer, ring->layer) << "the hanger at " << at(h.pos) << " under the ring at " << at(ring->pos);
+        if (bolt && h.layer < ring->layer) { EXPECT_LT(h.layer, *bolt) << "the hanger at " << at(h.pos); }
+      }
+    }
+  }
+}
+
 TEST_P(SetALayoutTest, PostsStandOnABaseTheGroundOrAComposedStone) {
   const auto posts = level_.where([](const Entity& e) { return e.id == "HangpostColumn" && near(e.rotation, 0); });
   for (const Entity* post : posts) {

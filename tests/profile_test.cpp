@@ -1,5 +1,7 @@
 // The profile screen and the first-profile screen, run on the real scripts with the real store:
 // choosing, creating and deleting profiles, the name entry's keys, the back key, the first-profile road.
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -213,7 +215,10 @@ TEST_F(ProfileTest, EachKeyTypesItsEntryOfTheKeyboardList) {
       const std::string letter(1, kKeyLetters[n - 1]);
       EXPECT_EQ(text(key(n)), letter);
       EXPECT_EQ(control(key(n)).on_click, "keyboard_button_pressed");
-      // The keys stand in rows 68 px apart, 64 px apart within a row.
+      // The keys stand on one grid: columns 64 px apart, rows 68 px apart, 64 px apart within a row.
+      const screen::Rect first = rect(key(1)), here = rect(key(n));
+      EXPECT_EQ(std::fmod(here.x - first.x, 64.0), 0.0) << here.x;
+      EXPECT_EQ(std::fmod(here.y - first.y, 68.0), 0.0) << here.y;
       if (n > 1) {
         const screen::Rect r = rect(key(n)), before = rect(key(n - 1));
         if (r.y == before.y) {
