@@ -377,6 +377,19 @@ TEST_F(GameTest, ConsoleCommandsWinLosePauseTrayAndShow) {
   EXPECT_EQ(global("ARROWS_CAN_BE_SHOWN"), "1");
 }
 
+// A failure shows the command's usage only when the words did not fit it; a failure of another kind (a
+// save that could not be written) is told alone.
+TEST_F(GameTest, OnlyAUsageErrorShowsTheUsage) {
+  start_game();
+  std::ostringstream out;
+  bowline::runtime::Console console(host(), out);
+  console.add("store", "store N", [](const std::vector<std::string>& w) {
+    if (bowline::runtime::parse_integer(w.at(1)) > 0) throw std::runtime_error("disk full");
+  });
+  for (const char* line : {"store x", "store 5", "store 0"}) console.run_line(line);
+  EXPECT_EQ(out.str(), "! store: \"x\" is not a whole number (usage: store N)\n! store: disk full\n");
+}
+
 // The level-status dialog's headline is the host's, in the player's language: after a win, and after a
 // loss once a restart has brought the dialog back empty.
 TEST_F(GameTest, TheStatusHeadlineAfterAWinAndALossInEveryLanguage) {
