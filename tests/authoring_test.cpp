@@ -1,7 +1,8 @@
-// The bonus level files are written by tools/author_bonus_levels.lua. The files committed under
-// levels/ must be exactly what the script writes, so that a bonus level is only ever changed in the
-// script (the cloud bonus levels share one cloud placement there). The script writes through
-// tools/level_writer.lua, which also reads level files back for the scripts that copy from them.
+// The bonus level files are written by tools/author_bonus_levels.lua, the later levels by the scripts
+// tools/author_levels_*.lua, one for each range of files. The files committed under levels/ must be
+// exactly what the scripts write, so that such a level is only ever changed in its script (the cloud
+// bonus levels share one cloud placement there). The scripts write through tools/level_writer.lua, which
+// also reads level files back for the scripts that copy from them.
 
 #include <gtest/gtest.h>
 
@@ -59,14 +60,50 @@ TEST(AuthoringTest, FailsWithoutWritingWhenTheOutputDirectoryIsMissing) {
   EXPECT_TRUE(FileNames(out.path()).empty());
 }
 
+// Each script that writes a range of the later levels (tools/author_levels_*.lua) writes exactly the
+// committed files of its range. The scripts read earlier files from levels/ under the source root, so
+// they run there.
+TEST(AuthoringTest, CommittedLaterLevelsAreWhatTheirScriptsWrite) {
+  struct InSourceRoot {
+    fs::path was = fs::current_path();
+    InSourceRoot() { fs::current_path(SourceRoot()); }
+    ~InSourceRoot() { fs::current_path(was); }
+  } here;
+  int scripts = 0;
+  for (const auto& entry : fs::directory_iterator(SourceRoot() / "tools")) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("author_levels_", 0) != 0 || entry.path().extension() != ".lua") continue;
+    SCOPED_TRACE(name);
+    ++scripts;
+    TempDir out;
+    ASSERT_FALSE(out.path().empty());
+    ASSERT_EQ(bowline::test::RunLua(entry.path(), {out.path().string()}), 0) << "lua5.4 tools/" << name << " failed";
+    const std::set<std::string> written = FileNames(out.path());
+    EXPECT_FALSE(written.empty());
+    for (const auto& level : written) {
+      EXPECT_EQ(FirstDifference(ReadFile(out.path() / level), ReadFile(SourceRoot() / "levels" / level)), "")
+          << "levels/" << level << " is not what tools/" << name << " writes; change the script and run it";
+    }
+  }
+  EXPECT_GT(scripts, 0);
+}
+
 // Files whose text departs from the writer's form on purpose; they still read back to the same values.
 const std::set<std::string> kTextDepartures = {
-    "Level43.lua",  // a coordinate written with a trailing zero
-    "Level45.lua",  // coordinates written as whole numbers
-    "Level49.lua",  // a minus sign written apart from its digits
+    "Level43.lua",  // a coordinate written with a trailing zero (80.50)
+    "Level45.lua",  // cloud coordinates written as whole numbers
+    "Level49.lua",  // a minus sign written apart from its digits; coordinates with long float tails
+    "Level59.lua",  // a coordinate written with a long float tail (1596.8499999999999)
+    "Level60.lua",  // coordinates written with long float tails (30.100000000000001, 196.80000000000001)
     "Level62.lua",  // runs of tabs between fields
     "Level64.lua",  // blank lines inside a list
     "Level66.lua",  // blank lines inside a list
+    "Level67.lua",  // a coordinate written with a trailing zero (20.650)
+    "Level74.lua",  // coordinates written with long float tails (240.30000000000001, 135.09999999999999)
+    "Level76.lua",  // a coordinate written with a trailing zero (19.20)
+    "Level78.lua",  // coordinates written with long float tails (163.30000000000001, 570.85000000000002)
+    "Level80.lua",  // coordinates written with long float tails (12.4000000000000004, 537.600000000000023)
+    "Level92.lua",  // coordinates written with long float tails (30.100000000000001, 63.350000000000001)
 };
 
 // Reading a committed level file and writing it again gives the same values, and the same text where

@@ -1,7 +1,7 @@
 // The level files: every file under levels/ entered, dealt and restarted through the host; the layout
 // rules of the first level set (files 00 to 47) checked on the loaded table of each of its 48 files;
-// a few rules that only the written text or two files side by side can show; and the first 48 play
-// positions started from the level choice.
+// and a few rules that only the written text or two files side by side can show. Every play position
+// started from the level choice is walked in later_levels_test.cpp.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -1108,43 +1108,6 @@ TEST_F(LevelFilesTest, TheFirstLevelKeepsItsRepeatedHintPoint) {
   EXPECT_DOUBLE_EQ(scene->hints[3].x, scene->hints[0].x);
   EXPECT_DOUBLE_EQ(scene->hints[3].y, scene->hints[0].y);
   EXPECT_FALSE(scene->hints[1].x == scene->hints[0].x && scene->hints[1].y == scene->hints[0].y);
-}
-
-// ---------------------------------------------------------------------------------------------------
-// (d) The first 48 play positions through the level choice.
-
-// At each difficulty, a tap on a position's button in the level choice starts the level file that
-// `order_of_levels` names for that position and deals that file's arrows for the difficulty. A
-// position whose file is not on disk is passed over; all 48 are there once the first set is complete.
-TEST_F(LevelFilesTest, TheLevelChoiceStartsTheFileOfEachOfTheFirst48Positions) {
-  const auto files = level_files();
-  int started = 0;
-  for (const auto& [button, difficulty] : kDifficulties) {
-    SCOPED_TRACE(button);
-    for (int position = 1; position <= kSetAFiles; ++position) {
-      SCOPED_TRACE("position " + std::to_string(position));
-      host_.reset();
-      auto& store = host().services().store();
-      ASSERT_TRUE(store.create_profile(""));
-      ASSERT_TRUE(store.open_level_for(position, 3'600'000));
-      ASSERT_TRUE(store.set_difficulty(button));
-      lua("require 'scripts.globals'\ncurrent_level = " + std::to_string(position));
-      lua("test_named_file = order_of_levels[" + std::to_string(position) + "]");
-      const int number = std::stoi(global("test_named_file"));
-      if (!files.count(number)) continue;
-      std::string error;
-      auto table = load_level(number, error);
-      ASSERT_TRUE(table) << error;
-
-      ASSERT_TRUE(fade("scripts/screen_menu_choose_level", "g_menu_choose_level_screen")) << log_text();
-      ASSERT_TRUE(tap("Level" + two_digits(position - 1))) << "the button of position " << position;
-      EXPECT_EQ(global("current_level"), std::to_string(position));
-      expect_playing("Level" + two_digits(number), *table, difficulty);
-      EXPECT_TRUE(host().problems().empty()) << log_text();
-      ++started;
-    }
-  }
-  EXPECT_GT(started, 0);
 }
 
 }  // namespace

@@ -4,10 +4,13 @@
 #include <stdio.h>
 #include <sys/wait.h>
 
+#include <cstdio>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "host/lua/lua_state.h"
 #include "host/store/store.h"
 #include "tests/shell.h"
 #include "tests/temp_dir.h"
@@ -162,6 +165,95 @@ TEST_F(ProgramTest, AFirstRunCreatesAProfileFromATypedName) {
   bowline::store::Store store(save_path());
   EXPECT_EQ(store.profile_names(), (std::vector<std::string>{"Q3M"}));
   EXPECT_FALSE(store.sound_on());  // the cross of the sound question
+}
+
+// The level file of each play position, as the shared globals' order of levels gives it.
+std::map<int, int> order_of_levels() {
+  std::map<int, int> order;
+  bowline::lua::State state;
+  lua_State* L = state.get();
+  if (luaL_dostring(L, "NUM_OF_LEVELS = 94; host = setmetatable({}, {__index = function() return function() end end})") !=
+      LUA_OK) {
+    return order;
+  }
+  if (!state.load_file(bowline::test::kGameRoot + "/scripts/globals.lua", "@scripts/globals.lua") || !state.pcall(0, 0)) {
+    return order;
+  }
+  lua_getglobal(L, "order_of_levels");
+  for (int p = 1; p <= 94; ++p) {
+    lua_geti(L, -1, p);
+    if (lua_isinteger(L, -1)) order[p] = static_cast<int>(lua_tointeger(L, -1));
+    lua_pop(L, 1);
+  }
+  lua_pop(L, 1);
+  return order;
+}
+
+std::string two_digits(int n) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%02d", n);
+  return text;
+}
+
+// The whole game on a new profile: from the main menu into position 1, each position won in order and
+// the next one entered, by the next-level step where it leads there and through the level choice to and
+// from each bonus position (turning the page where the next position starts one); after the last, the
+// step returns to the level choice, whose six pages show every position won with three stars.
+TEST_F(ProgramTest, EveryPlayPositionEnteredAndWonInOrderThenTheLevelChoiceShowsThemAllWon) {
+  const std::map<int, int> order = order_of_levels();
+  ASSERT_EQ(order.size(), 94u);
+  {
+    bowline::store::Store store(save_path());
+    store.create_profile("ANNA");
+  }
+  const int page = 18;  // positions on one page of the level choice
+  std::string commands = "show\ntap play_button\ntap Level00\nwait 3000\nshow\n";
+  for (int p = 1; p <= 94; ++p) {
+    commands += "win 900 3\n";
+    if (p == 94) {
+      commands += "tap button_dialog_level_status_next_level\nwait 3000\n";
+    } else if ((p + 1) % 6 == 0) {
+      commands += "tap button_dialog_level_status_menu\nwait 3000\ntap Level" + two_digits(p) + "\nwait 3000\nshow\n";
+    } else if (p % 6 == 0) {
+      commands += "tap button_dialog_level_status_next_level\nwait 3000\n";
+      if (p % page == 0) commands += "tap buttom_next_arrow_right\nwait 300\n";
+      commands += "tap Level" + two_digits(p) + "\nwait 3000\nshow\n";
+    } else {
+      commands += "tap button_dialog_level_status_next_level\nwait 3000\nshow\n";
+    }
+  }
+  for (int d = 1; d <= 6; ++d) commands += d < 6 ? "show\ntap buttom_next_arrow_right\nwait 300\n" : "show\nquit\n";
+  const ProgramRun run = play("--no-splash", commands);
+  ASSERT_TRUE(WIFEXITED(run.status)) << run.out;
+  EXPECT_EQ(WEXITSTATUS(run.status), 0) << run.out;
+  EXPECT_EQ(run.out.find("\n! "), std::string::npos) << "every command was taken\n" << run.out;
+
+  size_t at = after(run.out, "screen g_main_menu_screen");
+  ASSERT_NE(at, std::string::npos) << run.out;
+  for (int p = 1; p <= 94; ++p) {
+    SCOPED_TRACE("position " + std::to_string(p));
+    at = after(run.out, "screen Level" + two_digits(order.at(p)) + "\n", at);
+    ASSERT_NE(at, std::string::npos) << run.out;
+    at = after(run.out, "level running", at);
+    ASSERT_NE(at, std::string::npos);
+  }
+  at = after(run.out, "screen g_menu_choose_level_screen\n", at);
+  ASSERT_NE(at, std::string::npos) << run.out;
+  for (int p = 1; p <= 94; ++p) {
+    SCOPED_TRACE("position " + std::to_string(p));
+    // Each page in turn: the stars of its positions shown, three of them.
+    size_t star = after(run.out, "image \"point_stars" + std::to_string(p) + "\" ", at);
+    ASSERT_NE(star, std::string::npos);
+    while (run.out.substr(star, run.out.find('\n', star) - star).find(" shown sprite=") == std::string::npos ||
+           run.out.substr(star, run.out.find('\n', star) - star).find("hidden container") != std::string::npos) {
+      star = after(run.out, "image \"point_stars" + std::to_string(p) + "\" ", star);
+      ASSERT_NE(star, std::string::npos) << "the stars of the position on show";
+    }
+    const std::string line = run.out.substr(star, run.out.find('\n', star) - star);
+    EXPECT_NE(line.find("sprite=level_star3_spr"), std::string::npos) << line;
+  }
+  bowline::store::Store store(save_path());
+  for (int p = 1; p <= 94; ++p) EXPECT_EQ(store.get_stars_taken(p), 3) << "position " << p;
 }
 
 }  // namespace

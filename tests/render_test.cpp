@@ -369,8 +369,9 @@ TEST_F(RenderTest, ALevelTheGameRefusesIsDrawnAsFarAsItsProblemsAllow) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);
     runtime::HostOptions options;
-    options.root = kGameRoot;
-    options.extra_roots = {kFixtures + "/game"};
+    // The broken fixture files come before the game's own files of the same name.
+    options.root = kFixtures + "/game";
+    options.extra_roots = {kGameRoot};
     render::RenderRequest request;
     request.target = c.level;
     request.out = (dir_ / "refused.png").string();

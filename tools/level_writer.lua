@@ -19,6 +19,10 @@
 --                                               text) or one of `ids` (a list), in file order
 --   W.copy(value)                            -> a deep copy
 --   W.append(list, more)                     -> list with the elements of `more` added at its end
+--   W.location_level(arrows, entities, hangers, bow)
+--                                            -> a level of the location screen: arrows {easy, normal, hard},
+--                                               the lists given, `bow` its one BowPoint, no hint point
+--   W.cloud_ids                              -> the ids Cloud0 to Cloud9
 --   W.format                                 -> the level form (tools/level_format.lua)
 --
 -- A level is { on_fade_out, on_fade_in, num_of_arrows = {easy, normal, hard}, graphics_entities,
@@ -88,6 +92,23 @@ end
 function W.append(list, more)
 	table.move(more, 1, #more, #list + 1, list)
 	return list
+end
+
+function W.location_level(arrows, entities, hangers, bow)
+	return {
+		on_fade_out = "LocationScreenFadeOutHandler",
+		on_fade_in = "LocationScreenFadeInHandler",
+		num_of_arrows = { easy = arrows[1], normal = arrows[2], hard = arrows[3] },
+		graphics_entities = entities,
+		hanger_points = hangers,
+		shooting_points = { bow },
+		hint_points = {},
+	}
+end
+
+W.cloud_ids = {}
+for n = 0, 9 do
+	W.cloud_ids[#W.cloud_ids + 1] = "Cloud" .. n
 end
 
 function W.copy(value)

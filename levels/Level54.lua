@@ -1,0 +1,48 @@
+require "scripts.screen_location"
+
+Level54 = {
+	on_fade_out = "LocationScreenFadeOutHandler",
+	on_fade_in = "LocationScreenFadeInHandler",
+	num_of_arrows = {easy = 6, normal = 3, hard = 1},
+	graphics_entities = {
+		{id = "OvercastSky", flash_type = 15, kind = "image", sprite = "OvercastSky_spr", position = {-160.0, 0.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 0},
+		{id = "Back4", flash_type = 15, kind = "image", sprite = "Back4_spr", position = {-160.0, 346.6}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 1},
+		{id = "Cloud4", flash_type = 6, kind = "image", sprite = "Cloud4_spr", position = {-236.5, 31.6}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 4},
+		{id = "Cloud5", flash_type = 6, kind = "image", sprite = "Cloud5_spr", position = {-42.9, 12.85}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 4},
+		{id = "Cloud6", flash_type = 6, kind = "image", sprite = "Cloud6_spr", position = {212.25, 141.5}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 4},
+		{id = "Cloud7", flash_type = 6, kind = "image", sprite = "Cloud7_spr", position = {547.3, 118.95}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 4},
+		{id = "Cloud9", flash_type = 6, kind = "image", sprite = "Cloud9_spr", position = {668.4, 47.3}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 22},
+		{id = "Ground", flash_type = 19, kind = "image", sprite = "Ground_spr", position = {-160.0, 443.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 27},
+		{id = "tree_10", flash_type = 15, kind = "image", sprite = "tree_10_spr", position = {175.0, 263.5}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 26},
+		{id = "BgStones", flash_type = 15, kind = "image", sprite = "BgStones_spr", position = {405.0, 384.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 25},
+		{id = "HangpostColumn", flash_type = 1, kind = "image", sprite = "HangpostColumn_spr", position = {40.0, 325.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 23},
+		{id = "HangpostColumn", flash_type = 1, kind = "image", sprite = "HangpostColumn_spr", position = {40.0, 208.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 23},
+		{id = "HangpostObliquely", flash_type = 20, kind = "image", sprite = "HangpostObliquely_spr", position = {40.5, 332.5}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 22},
+		{id = "HangpostStick", flash_type = 1, kind = "image", sprite = "HangpostStick_spr", position = {35.0, 331.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 24},
+		{id = "Screw", flash_type = 18, kind = "image", sprite = "Screw_spr", position = {41.0, 331.4}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 25},
+		{id = "RopeRings", flash_type = 18, kind = "image", sprite = "RopeRings_spr", position = {95.0, 328.8}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 31},
+		{id = "HangpostObliquely", flash_type = 20, kind = "image", sprite = "HangpostObliquely_spr", position = {40.5, 215.5}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 22},
+		{id = "HangpostStick", flash_type = 1, kind = "image", sprite = "HangpostStick_spr", position = {35.0, 214.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 24},
+		{id = "Screw", flash_type = 18, kind = "image", sprite = "Screw_spr", position = {41.0, 214.4}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 25},
+		{id = "RopeRings", flash_type = 18, kind = "image", sprite = "RopeRings_spr", position = {95.0, 211.8}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 31},
+		{id = "Box", flash_type = 2, kind = "image", sprite = "Box_spr", position = {300.0, 419.5}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 29},
+		{id = "Box", flash_type = 2, kind = "image", sprite = "Box_spr", position = {300.0, 394.55}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 29},
+		{id = "Box", flash_type = 2, kind = "image", sprite = "Box_spr", position = {300.0, 369.6}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 29},
+		{id = "Box", flash_type = 2, kind = "image", sprite = "Box_spr", position = {300.0, 344.65}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 29},
+		{id = "Box", flash_type = 2, kind = "image", sprite = "Box_spr", position = {300.0, 319.7}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 29},
+		{id = "AmmoGhost3", flash_type = 10, kind = "animation", animation = "AmmoGhost3_ani", position = {370.0, 395.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 35},
+		{id = "AmmoGhost3", flash_type = 10, kind = "animation", animation = "AmmoGhost3_ani", position = {440.0, 395.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 35},
+		{id = "PointsGhost300", flash_type = 11, kind = "animation", animation = "PointsGhost300_ani", position = {0.0, 150.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 35},
+	},
+	hanger_points = {
+		{id = "HangerPoint", flash_type = 8, kind = "hanger_point", position = {102.6, 339.1}, rotation = 0.0, layer = 4, pers_id = 1, path_to_hang = "HEAD", connect_legs = "false", chains_count = 7, clip_name = "", cloud_prob = 0.11},
+		{id = "HangerPoint", flash_type = 8, kind = "hanger_point", position = {102.6, 222.1}, rotation = 0.0, layer = 5, pers_id = 1, path_to_hang = "HEAD", connect_legs = "false", chains_count = 7, clip_name = "", cloud_prob = 0.11},
+	},
+	shooting_points = {
+		{id = "BowPoint", flash_type = 9, kind = "shooting_point", position = {545.0, 400.0}, rotation = 0.0},
+	},
+	hint_points = {},
+	controls = {
+		g_common_location_interface,
+	},
+}

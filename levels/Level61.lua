@@ -1,0 +1,45 @@
+require "scripts.screen_location"
+
+Level61 = {
+	on_fade_out = "LocationScreenFadeOutHandler",
+	on_fade_in = "LocationScreenFadeInHandler",
+	num_of_arrows = {easy = 18, normal = 12, hard = 6},
+	graphics_entities = {
+		{id = "Background", flash_type = 15, kind = "image", sprite = "Background_spr", position = {-160.0, 0.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 0},
+		{id = "Back2", flash_type = 15, kind = "image", sprite = "Back2_spr", position = {-160.0, 357.15}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 2},
+		{id = "Sun", flash_type = 14, kind = "image", sprite = "Sun_spr", position = {12.4, 6.3}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 2},
+		{id = "Cloud3", flash_type = 6, kind = "image", sprite = "Cloud3_spr", position = {-118.35, 104.7}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 4},
+		{id = "Cloud5", flash_type = 6, kind = "image", sprite = "Cloud5_spr", position = {-42.9, 12.85}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 4},
+		{id = "Cloud6", flash_type = 6, kind = "image", sprite = "Cloud6_spr", position = {212.25, 141.5}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 4},
+		{id = "Cloud7", flash_type = 6, kind = "image", sprite = "Cloud7_spr", position = {547.3, 118.95}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 4},
+		{id = "Cloud9", flash_type = 6, kind = "image", sprite = "Cloud9_spr", position = {668.4, 47.3}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 4},
+		{id = "tree_7", flash_type = 15, kind = "image", sprite = "tree_7_spr", position = {150.0, 165.5}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 26},
+		{id = "Ground", flash_type = 19, kind = "image", sprite = "Ground_spr", position = {-160.0, 443.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 27},
+		{id = "HangpostObliquely", flash_type = 20, kind = "image", sprite = "HangpostObliquely_spr", position = {56.5, 332.5}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 22},
+		{id = "HangpostColumn", flash_type = 1, kind = "image", sprite = "HangpostColumn_spr", position = {56.0, 325.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 23},
+		{id = "HangpostStick", flash_type = 1, kind = "image", sprite = "HangpostStick_spr", position = {51.0, 331.2}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 24},
+		{id = "Screw", flash_type = 18, kind = "image", sprite = "Screw_spr", position = {57.0, 331.6}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 25},
+		{id = "RopeRings", flash_type = 18, kind = "image", sprite = "RopeRings_spr", position = {110.0, 329.4}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 32},
+		{id = "Stone0", flash_type = 1, kind = "image", sprite = "Stone0_spr", position = {134.0, 434.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 21},
+		{id = "Stone2", flash_type = 1, kind = "image", sprite = "Stone2_spr", position = {134.0, 399.5}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 31},
+		{id = "Stone1", flash_type = 1, kind = "image", sprite = "Stone1_spr", position = {134.0, 365.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 31},
+		{id = "Stone2", flash_type = 1, kind = "image", sprite = "Stone2_spr", position = {168.5, 410.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 21},
+		{id = "Stone1", flash_type = 1, kind = "image", sprite = "Stone1_spr", position = {168.5, 375.5}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 31},
+		{id = "Stone0", flash_type = 1, kind = "image", sprite = "Stone0_spr", position = {168.5, 341.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 31},
+		{id = "TNTBarrel", flash_type = 5, kind = "image", sprite = "TNTBarrel_spr", position = {136.0, 322.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 12},
+		{id = "flower_4", flash_type = 18, kind = "image", sprite = "flower_4_spr", position = {178.0, 359.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 66},
+		{id = "PointsGhost300", flash_type = 11, kind = "animation", animation = "PointsGhost300_ani", position = {20.0, 262.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 36},
+		{id = "PointsGhost300", flash_type = 11, kind = "animation", animation = "PointsGhost300_ani", position = {232.0, 388.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 36},
+		{id = "Herb", flash_type = 26, kind = "animation", animation = "Herb_ani", position = {528.0, 425.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 29},
+	},
+	hanger_points = {
+		{id = "HangerPoint", flash_type = 8, kind = "hanger_point", position = {117.6, 339.5}, rotation = 0.0, layer = 7, pers_id = 1, path_to_hang = "HEAD", connect_legs = "false", chains_count = 7, clip_name = "", cloud_prob = 0.11},
+	},
+	shooting_points = {
+		{id = "BowPoint", flash_type = 9, kind = "shooting_point", position = {548.0, 398.0}, rotation = 0.0},
+	},
+	hint_points = {},
+	controls = {
+		g_common_location_interface,
+	},
+}

@@ -1,0 +1,47 @@
+require "scripts.screen_location"
+
+Level62 = {
+	on_fade_out = "LocationScreenFadeOutHandler",
+	on_fade_in = "LocationScreenFadeInHandler",
+	num_of_arrows = {easy = 10, normal = 5, hard = 2},
+	graphics_entities = {
+		{id = "Background", flash_type = 15, kind = "image", sprite = "Background_spr", position = {-160.0, 0.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 0},
+		{id = "Back3", flash_type = 15, kind = "image", sprite = "Back3_spr", position = {-160.0, 352.9}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 1},
+		{id = "Sun", flash_type = 14, kind = "image", sprite = "Sun_spr", position = {498.6, 10.75}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 2},
+		{id = "Cloud0", flash_type = 6, kind = "image", sprite = "Cloud0_spr", position = {318.45, 96.3}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 4},
+		{id = "Cloud1", flash_type = 6, kind = "image", sprite = "Cloud1_spr", position = {92.6, 58.15}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 4},
+		{id = "Cloud2", flash_type = 6, kind = "image", sprite = "Cloud2_spr", position = {436.8, 22.4}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 4},
+		{id = "Cloud3", flash_type = 6, kind = "image", sprite = "Cloud3_spr", position = {-118.35, 104.7}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 4},
+		{id = "Cloud5", flash_type = 6, kind = "image", sprite = "Cloud5_spr", position = {-42.9, 12.85}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 4},
+		{id = "tree_4", flash_type = 15, kind = "image", sprite = "tree_4_spr", position = {262.0, 257.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 26},
+		{id = "Ground", flash_type = 19, kind = "image", sprite = "Ground_spr", position = {-160.0, 442.5}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 27},
+		{id = "HangpostObliquely", flash_type = 20, kind = "image", sprite = "HangpostObliquely_spr", position = {20.5, 106.5}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 22},
+		{id = "HangpostColumn", flash_type = 1, kind = "image", sprite = "HangpostColumn_spr", position = {20.0, 99.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 23},
+		{id = "HangpostStick", flash_type = 1, kind = "image", sprite = "HangpostStick_spr", position = {15.0, 105.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 24},
+		{id = "Screw", flash_type = 18, kind = "image", sprite = "Screw_spr", position = {21.0, 105.4}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 25},
+		{id = "RopeRings", flash_type = 18, kind = "image", sprite = "RopeRings_spr", position = {81.0, 103.2}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 32},
+		{id = "HangpostGround", flash_type = 7, kind = "image", sprite = "HangpostGround_spr", position = {-85.0, 215.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 25},
+		{id = "HangpostObliquely", flash_type = 20, kind = "image", sprite = "HangpostObliquely_spr", position = {20.5, 321.5}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 22},
+		{id = "HangpostColumn", flash_type = 1, kind = "image", sprite = "HangpostColumn_spr", position = {20.0, 314.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 23},
+		{id = "HangpostColumn", flash_type = 1, kind = "image", sprite = "HangpostColumn_spr", position = {20.0, 340.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 23},
+		{id = "HangpostStick", flash_type = 1, kind = "image", sprite = "HangpostStick_spr", position = {15.0, 320.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 24},
+		{id = "Screw", flash_type = 18, kind = "image", sprite = "Screw_spr", position = {21.0, 320.4}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 25},
+		{id = "RopeRings", flash_type = 18, kind = "image", sprite = "RopeRings_spr", position = {68.0, 318.2}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 32},
+		{id = "Herb", flash_type = 26, kind = "animation", animation = "Herb_ani", position = {40.0, 424.5}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 29},
+		{id = "Mill",		flash_type = 15,		kind = "image",		sprite = "Mill_spr",		position = {232.0, 122.5},		scale = 1.0,		rotation = 0.0,		hotspot = {0.0, 0.0},		layer = 15},
+		{id = "MillFan", flash_type = 16, speed = -90, kind = "image", sprite = "MillFan_spr", position = {208.0, 150.5}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 16},
+		{id = "Mill",		flash_type = 15,		kind = "image",		sprite = "Mill_spr",		position = {232.0, 282.5},		scale = 1.0,		rotation = 0.0,		hotspot = {0.0, 0.0},		layer = 15},
+		{id = "MillFan", flash_type = 16, speed = 90, kind = "image", sprite = "MillFan_spr", position = {208.0, 310.5}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 16},
+	},
+	hanger_points = {
+		{id = "HangerPoint", flash_type = 8, kind = "hanger_point", position = {88.5, 112.95}, rotation = 0.0, layer = 6, pers_id = 1, path_to_hang = "HEAD", connect_legs = "false", chains_count = 7, clip_name = "", cloud_prob = 0.11},
+		{id = "HangerPoint", flash_type = 8, kind = "hanger_point", position = {75.4, 328.0}, rotation = 0.0, layer = 8, pers_id = 1, path_to_hang = "HEAD", connect_legs = "false", chains_count = 7, clip_name = "", cloud_prob = 0.11},
+	},
+	shooting_points = {
+		{id = "BowPoint", flash_type = 9, kind = "shooting_point", position = {545.0, 285.0}, rotation = 0.0},
+	},
+	hint_points = {},
+	controls = {
+		g_common_location_interface,
+	},
+}

@@ -1,0 +1,46 @@
+require "scripts.screen_location"
+
+Level90 = {
+	on_fade_out = "LocationScreenFadeOutHandler",
+	on_fade_in = "LocationScreenFadeInHandler",
+	num_of_arrows = {easy = 6, normal = 4, hard = 1},
+	graphics_entities = {
+		{id = "Background", flash_type = 15, kind = "image", sprite = "Background_spr", position = {-160.0, 0.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 0},
+		{id = "CloudsBack", flash_type = 15, kind = "image", sprite = "CloudsBack_spr", position = {-160.0, 245.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 1},
+		{id = "Back2", flash_type = 15, kind = "image", sprite = "Back2_spr", position = {-160.0, 357.15}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 2},
+		{id = "Sun", flash_type = 14, kind = "image", sprite = "Sun_spr", position = {494.35, 3.6}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 2},
+		{id = "Cloud4", flash_type = 6, kind = "image", sprite = "Cloud4_spr", position = {-236.5, 31.6}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 4},
+		{id = "Cloud5", flash_type = 6, kind = "image", sprite = "Cloud5_spr", position = {-42.9, 12.85}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 4},
+		{id = "Cloud6", flash_type = 6, kind = "image", sprite = "Cloud6_spr", position = {196.3, 97.65}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 4},
+		{id = "Cloud7", flash_type = 6, kind = "image", sprite = "Cloud7_spr", position = {571.85, 72.4}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 4},
+		{id = "Ground", flash_type = 19, kind = "image", sprite = "Ground_spr", position = {-160.0, 443.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 27},
+		{id = "tree_2", flash_type = 15, kind = "image", sprite = "tree_2_spr", position = {300.0, 368.5}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 26},
+		{id = "Herb", flash_type = 26, kind = "animation", animation = "Herb_ani", position = {150.0, 425.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 29},
+		{id = "Herb", flash_type = 26, kind = "animation", animation = "Herb_ani", position = {610.0, 424.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 29},
+		{id = "Stone3", flash_type = 1, kind = "image", sprite = "Stone3_spr", position = {520.0, 255.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 31},
+		{id = "InvertedVultureHere", flash_type = 4, kind = "animation", animation = "InvertedVultureHere_ani", position = {512.0, 212.5}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 32},
+		{id = "ArrowGhost1", flash_type = 13, speed = 0, charge = 0, kind = "animation", animation = "ArrowGhost1_ani", position = {70.0, 310.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 13},
+		{id = "ArrowGhost1", flash_type = 13, speed = 0, charge = 0, kind = "animation", animation = "ArrowGhost1_ani", position = {136.0, 274.8}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 13},
+		{id = "ArrowGhost1", flash_type = 13, speed = 0, charge = 0, kind = "animation", animation = "ArrowGhost1_ani", position = {202.0, 257.2}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 13},
+		{id = "ArrowGhost1", flash_type = 13, speed = 0, charge = 0, kind = "animation", animation = "ArrowGhost1_ani", position = {268.0, 257.2}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 13},
+		{id = "ArrowGhost1", flash_type = 13, speed = 0, charge = 0, kind = "animation", animation = "ArrowGhost1_ani", position = {334.0, 274.8}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 13},
+		{id = "ArrowGhost1", flash_type = 13, speed = 0, charge = 0, kind = "animation", animation = "ArrowGhost1_ani", position = {400.0, 310.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 13},
+		{id = "PointsGhost300", flash_type = 11, kind = "animation", animation = "PointsGhost300_ani", position = {30.0, 100.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 20},
+		{id = "PointsGhost500", flash_type = 11, kind = "animation", animation = "PointsGhost500_ani", position = {115.0, 150.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 20},
+		{id = "PointsGhost1000", flash_type = 11, kind = "animation", animation = "PointsGhost1000_ani", position = {200.0, 100.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 20},
+		{id = "PointsGhost300", flash_type = 11, kind = "animation", animation = "PointsGhost300_ani", position = {285.0, 150.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 20},
+		{id = "PointsGhost500", flash_type = 11, kind = "animation", animation = "PointsGhost500_ani", position = {370.0, 100.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 20},
+		{id = "PointsGhost1000", flash_type = 11, kind = "animation", animation = "PointsGhost1000_ani", position = {455.0, 150.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 20},
+		{id = "PointsGhost500", flash_type = 11, kind = "animation", animation = "PointsGhost500_ani", position = {530.0, 392.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 20},
+	},
+	hanger_points = {
+		{id = "HangerPoint", flash_type = 8, kind = "hanger_point", position = {537.5, 292.5}, rotation = 0.0, layer = 3, pers_id = 1, path_to_hang = "HEAD", connect_legs = "false", chains_count = 7, clip_name = "", cloud_prob = 0.11},
+	},
+	shooting_points = {
+		{id = "BowPoint", flash_type = 9, kind = "shooting_point", position = {90.0, 395.0}, rotation = 0.0},
+	},
+	hint_points = {},
+	controls = {
+		g_common_location_interface,
+	},
+}
