@@ -156,6 +156,10 @@ int main(int argc, char** argv) {
   std::signal(SIGXFSZ, SIG_IGN);
   CLI::App app{"bowline: the bow-and-gallows game's script layer, run headless"};
   app.set_version_flag("--version", std::string("bowline ") + BOWLINE_VERSION);
+  app.footer(
+      "The game root is --root, else $BOWLINE_ROOT, else ../share/bowline beside an installed program, else the "
+      "source tree the program was built from.\nExit status: 0 when all went well, 1 when a command, a check or a "
+      "picture failed, 2 for a command line that does not parse.");
   app.require_subcommand(1);
 
   Common play_common;
