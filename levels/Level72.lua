@@ -7,7 +7,7 @@ Level72 = {
 	graphics_entities = {
 		{id = "OvercastSky", flash_type = 15, kind = "image", sprite = "OvercastSky_spr", position = {-160.0, 0.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 0},
 		{id = "Back1", flash_type = 15, kind = "image", sprite = "Back1_spr", position = {-160.0, 329.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 1},
-		{id = "Cloud0", flash_type = 6, kind = "image", sprite = "Cloud0_spr", position = {-260.0, 40.45}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 4},
+		{id = "Cloud0", flash_type = 6, kind = "image", sprite = "Cloud0_spr", position = {-260.65, 40.45}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 4},
 		{id = "Cloud1", flash_type = 6, kind = "image", sprite = "Cloud1_spr", position = {92.6, 58.15}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 4},
 		{id = "Cloud3", flash_type = 6, kind = "image", sprite = "Cloud3_spr", position = {-118.35, 104.7}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 4},
 		{id = "Cloud5", flash_type = 6, kind = "image", sprite = "Cloud5_spr", position = {-42.9, 12.85}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 4},
