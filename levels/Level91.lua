@@ -15,7 +15,6 @@ Level91 = {
 		{id = "HangpostObliquely", flash_type = 20, kind = "image", sprite = "HangpostObliquely_spr", position = {10.5, 23.5}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 22},
 		{id = "HangpostStick", flash_type = 1, kind = "image", sprite = "HangpostStick_spr", position = {5.0, 22.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 24},
 		{id = "Screw", flash_type = 18, kind = "image", sprite = "Screw_spr", position = {11.0, 22.4}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 25},
-		{id = "RopeRings", flash_type = 18, kind = "image", sprite = "RopeRings_spr", position = {54.4, 19.8}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 35},
 		{id = "TNTBarrel", flash_type = 5, kind = "image", sprite = "TNTBarrel_spr", position = {240.0, 215.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 12},
 		{id = "TNTBarrel", flash_type = 5, kind = "image", sprite = "TNTBarrel_spr", position = {415.0, 335.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 12},
 		{id = "TeleportGhost", flash_type = 12, kind = "animation", animation = "TeleportGhost_ani", position = {500.0, 320.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 21},
@@ -24,7 +23,7 @@ Level91 = {
 		{id = "HangerPoint", flash_type = 8, kind = "hanger_point", position = {62.0, 30.1}, rotation = 0.0, layer = 2, pers_id = 1, path_to_hang = "HEAD", connect_legs = "false", chains_count = 7, clip_name = "", cloud_prob = 0.11},
 	},
 	shooting_points = {
-		{id = "BowPoint", flash_type = 9, kind = "shooting_point", position = {65.0, 330.0}, rotation = 0.0},
+		{id = "BowPoint", flash_type = 9, kind = "shooting_point", position = {59.0, 330.0}, rotation = 0.0},
 	},
 	hint_points = {},
 	controls = {

@@ -894,7 +894,14 @@ TEST_P(LaterLevelTest, GallowsPiecesJoinAtTheirOffsets) {
 TEST_P(LaterLevelTest, EveryHangerHangsFromItsHolder) {
   const Value& holders = rules()["holders"];
   for (const Value* f : holders["open"].items()) {
-    if (f->num() == file()) GTEST_SKIP() << "held by structures the holder table leaves open";
+    if (f->num() != file()) continue;
+    // Held by structures the holder table leaves open, or by turned posts: never by a ring.
+    for (const Record& h : level_.hangers) {
+      for (const Record* r : level_.with_id("RopeRings")) {
+        EXPECT_FALSE(at_offset(h, *r, holders["ring"])) << "the hanger at " << at(h.pos) << " hangs from a ring";
+      }
+    }
+    return;
   }
   const Value& tighter = catalogue()["ring_to_hanger"];
   const std::set<std::string> stones = kind_ids("stones");

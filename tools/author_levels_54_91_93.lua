@@ -43,7 +43,7 @@ local function cloud(list, id)
 end
 
 -- An arm at (x, y) reaching right from the top of the post piece at (x + 5, y - 6), with its brace, Screw
--- and one ring; returns its pieces and the hanger under the ring.
+-- and one ring (the last piece); returns its pieces and the hanger under the ring.
 local function arm(x, y, hanger_layer, ring_dx, ring_layer)
 	local ring = entity("RopeRings", x + ring_dx, y - 2.2, ring_layer or LAYER.ring)
 	return {
@@ -102,7 +102,9 @@ local function level91()
 	local moved = cloud(clouds, "Cloud0")
 	moved.position = { moved.position[1] + 8.0, moved.position[2] }
 	append(list, clouds)
+	-- The rope is tied to the beam itself, where a ring's rope would hang: the beam carries no ring.
 	local pieces, hanger = arm(5.0, 22.0, 2, 49.4)
+	pieces[#pieces] = nil
 	list[#list + 1] = entity("HangpostColumn", 10.0, 16.0, LAYER.post)
 	append(list, pieces)
 	append(list, {
@@ -110,7 +112,8 @@ local function level91()
 		entity("TNTBarrel", 415.0, 335.0, 12),
 		entity("TeleportGhost", 500.0, 320.0, 21),
 	})
-	return level({ 25, 16, 14 }, list, { hanger }, bow_point(65.0, 330.0, 0.0))
+	-- The bow 300 px below the hanger and a little left of it.
+	return level({ 25, 16, 14 }, list, { hanger }, bow_point(59.0, 330.0, 0.0))
 end
 
 ---------------------------------------------------------------------------------------------------

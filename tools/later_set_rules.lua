@@ -592,8 +592,7 @@ files[90] = ordinary(89, {
 files[91] = ordinary(91, {
 	kind = "night_sky", layers = { Cloud8 = 7 },
 	clouds = { from = 48, near = { Cloud0 = 8.05 } }, sun = "none",
-	catalogue = { ring_to_hanger = { dx = { 7.6, 7.6 }, dy = { 10.3, 10.3 } },
-		arrows = { 25, 16, 14 }, hanger_layers = { 2 }, hints = 0, objects = { TNTBarrel = 2, TeleportGhost = 1 } },
+	catalogue = { arrows = { 25, 16, 14 }, hanger_layers = { 2 }, hints = 0, objects = { TNTBarrel = 2, TeleportGhost = 1 } },
 })
 files[92] = ordinary(92, {
 	kind = "night_sky", bricks = { 8, 10, 12, 14, 16 }, in_layer_order = true,
