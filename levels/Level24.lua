@@ -14,7 +14,7 @@ Level24 = {
 		{id = "Cloud4", flash_type = 6, kind = "image", sprite = "Cloud4_spr", position = {-150.5, 21.6}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 3},
 		{id = "Cloud7", flash_type = 6, kind = "image", sprite = "Cloud7_spr", position = {547.3, 78.95}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 4},
 		{id = "Cloud8", flash_type = 6, kind = "image", sprite = "Cloud8_spr", position = {355.7, 60.2}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 7},
-		{id = "Cloud9", flash_type = 6, kind = "image", sprite = "Cloud9_spr", position = {668.4, 47.3}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 8},
+		{id = "Cloud9", flash_type = 6, kind = "image", sprite = "Cloud9_spr", position = {696.3, 47.3}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 8},
 		{id = "Stone1", flash_type = 1, kind = "image", sprite = "Stone1_spr", position = {105.0, 95.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 31},
 		{id = "Stone1", flash_type = 1, kind = "image", sprite = "Stone1_spr", position = {190.0, 160.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 31},
 		{id = "Stone1", flash_type = 1, kind = "image", sprite = "Stone1_spr", position = {585.5, 30.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 31},

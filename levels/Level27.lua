@@ -12,7 +12,7 @@ Level27 = {
 		{id = "Cloud3", flash_type = 6, kind = "image", sprite = "Cloud3_spr", position = {-118.35, 104.7}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 4},
 		{id = "Cloud5", flash_type = 6, kind = "image", sprite = "Cloud5_spr", position = {-42.9, 12.85}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 5},
 		{id = "Cloud8", flash_type = 6, kind = "image", sprite = "Cloud8_spr", position = {415.7, 50.2}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 6},
-		{id = "Cloud9", flash_type = 6, kind = "image", sprite = "Cloud9_spr", position = {668.4, 47.3}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 7},
+		{id = "Cloud9", flash_type = 6, kind = "image", sprite = "Cloud9_spr", position = {696.3, 47.3}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 7},
 		{id = "Ground", flash_type = 19, kind = "image", sprite = "Ground_spr", position = {-160.0, 443.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 8},
 		{id = "tree_9", flash_type = 15, kind = "image", sprite = "tree_9_spr", position = {560.0, 246.5}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 9},
 		{id = "BgStones", flash_type = 15, kind = "image", sprite = "BgStones_spr", position = {40.0, 384.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 10},

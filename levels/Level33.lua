@@ -13,7 +13,7 @@ Level33 = {
 		{id = "Cloud4", flash_type = 6, kind = "image", sprite = "Cloud4_spr", position = {-236.5, 31.6}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 5},
 		{id = "Cloud6", flash_type = 6, kind = "image", sprite = "Cloud6_spr", position = {212.25, 101.5}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 6},
 		{id = "Cloud8", flash_type = 6, kind = "image", sprite = "Cloud8_spr", position = {-70.3, 95.2}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 7},
-		{id = "Cloud9", flash_type = 6, kind = "image", sprite = "Cloud9_spr", position = {668.4, 47.3}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 8},
+		{id = "Cloud9", flash_type = 6, kind = "image", sprite = "Cloud9_spr", position = {696.3, 47.3}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 8},
 		{id = "Ground", flash_type = 19, kind = "image", sprite = "Ground_spr", position = {-160.0, 443.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 9},
 		{id = "tree_6", flash_type = 15, kind = "image", sprite = "tree_6_spr", position = {120.0, 286.6}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 10},
 		{id = "tree_2", flash_type = 15, kind = "image", sprite = "tree_2_spr", position = {440.0, 368.5}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 11},

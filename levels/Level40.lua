@@ -14,7 +14,7 @@ Level40 = {
 		{id = "Cloud5", flash_type = 6, kind = "image", sprite = "Cloud5_spr", position = {-49.4, 12.85}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 6},
 		{id = "Cloud6", flash_type = 6, kind = "image", sprite = "Cloud6_spr", position = {234.15, 88.6}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 7},
 		{id = "Cloud8", flash_type = 6, kind = "image", sprite = "Cloud8_spr", position = {330.35, 18.05}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 8},
-		{id = "Cloud9", flash_type = 6, kind = "image", sprite = "Cloud9_spr", position = {661.15, 47.3}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 9},
+		{id = "Cloud9", flash_type = 6, kind = "image", sprite = "Cloud9_spr", position = {689.05, 47.3}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 9},
 		{id = "Ground", flash_type = 19, kind = "image", sprite = "Ground_spr", position = {-160.0, 443.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 10},
 		{id = "tree_1", flash_type = 15, kind = "image", sprite = "tree_1_spr", position = {520.0, 379.5}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 11},
 		{id = "Herb", flash_type = 26, kind = "animation", animation = "Herb_ani", position = {150.0, 425.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 12},

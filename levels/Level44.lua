@@ -12,7 +12,7 @@ Level44 = {
 		{id = "Cloud1", flash_type = 6, kind = "image", sprite = "Cloud1_spr", position = {92.6, 58.15}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 5},
 		{id = "Cloud5", flash_type = 6, kind = "image", sprite = "Cloud5_spr", position = {-42.9, 12.85}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 6},
 		{id = "Cloud6", flash_type = 6, kind = "image", sprite = "Cloud6_spr", position = {200.5, 104.35}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 7},
-		{id = "Cloud9", flash_type = 6, kind = "image", sprite = "Cloud9_spr", position = {668.4, 47.3}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 8},
+		{id = "Cloud9", flash_type = 6, kind = "image", sprite = "Cloud9_spr", position = {696.3, 47.3}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 8},
 		{id = "Stone0", flash_type = 1, kind = "image", sprite = "Stone0_spr", position = {40.0, 10.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 10},
 		{id = "Stone1", flash_type = 1, kind = "image", sprite = "Stone1_spr", position = {40.0, 44.5}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 11},
 		{id = "Stone2", flash_type = 1, kind = "image", sprite = "Stone2_spr", position = {40.0, 79.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 12},

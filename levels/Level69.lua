@@ -12,7 +12,7 @@ Level69 = {
 		{id = "Cloud4", flash_type = 6, kind = "image", sprite = "Cloud4_spr", position = {-150.5, 21.6}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 4},
 		{id = "Cloud6", flash_type = 6, kind = "image", sprite = "Cloud6_spr", position = {160.25, 6.5}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 4},
 		{id = "Cloud7", flash_type = 6, kind = "image", sprite = "Cloud7_spr", position = {547.3, 78.95}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 4},
-		{id = "Cloud9", flash_type = 6, kind = "image", sprite = "Cloud9_spr", position = {668.4, 47.3}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 39},
+		{id = "Cloud9", flash_type = 6, kind = "image", sprite = "Cloud9_spr", position = {696.3, 47.3}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 39},
 		{id = "Ground", flash_type = 19, kind = "image", sprite = "Ground_spr", position = {-160.0, 443.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 27},
 		{id = "BgStones", flash_type = 15, kind = "image", sprite = "BgStones_spr", position = {-70.0, 384.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 26},
 		{id = "tree_9", flash_type = 15, kind = "image", sprite = "tree_9_spr", position = {490.0, 246.5}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 26},

@@ -44,7 +44,7 @@ Level73 = {
 		{id = "Box", flash_type = 2, kind = "image", sprite = "Box_spr", position = {440.0, 90.25}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 11},
 		{id = "TNTBarrel", flash_type = 5, kind = "image", sprite = "TNTBarrel_spr", position = {299.0, 196.5}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 12},
 		{id = "TeleportGhost", flash_type = 12, kind = "animation", animation = "TeleportGhost_ani", position = {72.0, 70.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 21},
-		{id = "ArrowGhost1", flash_type = 13, speed = 0, charge = 0, kind = "animation", animation = "ArrowGhost1_ani", position = {40.0, 330.0}, scale = 1.0, rotation = 33.0, hotspot = {0.0, 0.0}, layer = 13},
+		{id = "ArrowGhost1", flash_type = 13, speed = 0, charge = 0, kind = "animation", animation = "ArrowGhost1_ani", position = {40.0, 355.0}, scale = 1.0, rotation = 33.0, hotspot = {0.0, 0.0}, layer = 13},
 		{id = "ArrowGhost1", flash_type = 13, speed = 0, charge = 0, kind = "animation", animation = "ArrowGhost1_ani", position = {578.0, 150.0}, scale = 1.0, rotation = -70.0, hotspot = {0.0, 0.0}, layer = 13},
 	},
 	hanger_points = {

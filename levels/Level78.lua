@@ -13,7 +13,7 @@ Level78 = {
 		{id = "Cloud4", flash_type = 6, kind = "image", sprite = "Cloud4_spr", position = {-236.5, 31.6}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 4},
 		{id = "Cloud6", flash_type = 6, kind = "image", sprite = "Cloud6_spr", position = {212.25, 101.5}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 4},
 		{id = "Cloud8", flash_type = 6, kind = "image", sprite = "Cloud8_spr", position = {-70.3, 95.2}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 4},
-		{id = "Cloud9", flash_type = 6, kind = "image", sprite = "Cloud9_spr", position = {668.4, 47.3}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 4},
+		{id = "Cloud9", flash_type = 6, kind = "image", sprite = "Cloud9_spr", position = {696.3, 47.3}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 4},
 		{id = "HangpostColumn", flash_type = 1, kind = "image", sprite = "HangpostColumn_spr", position = {23.5, 163.30000000000001}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 23},
 		{id = "HangpostColumn", flash_type = 1, kind = "image", sprite = "HangpostColumn_spr", position = {23.5, 284.8}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 23},
 		{id = "HangpostObliquely", flash_type = 20, kind = "image", sprite = "HangpostObliquely_spr", position = {24.9, 171.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 22},

@@ -35,7 +35,7 @@ Level82 = {
 		{id = "Stone0", flash_type = 1, kind = "image", sprite = "Stone0_spr", position = {540.0, 241.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 31},
 		{id = "ArrowGhost3", flash_type = 13, speed = 50, charge = 0, kind = "animation", animation = "ArrowGhost3_ani", position = {175.0, 55.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 13},
 		{id = "ArrowGhost3", flash_type = 13, speed = -70, charge = 0, kind = "animation", animation = "ArrowGhost3_ani", position = {537.0, 120.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 13},
-		{id = "TeleportGhost", flash_type = 12, kind = "animation", animation = "TeleportGhost_ani", position = {170.0, 330.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 21},
+		{id = "TeleportGhost", flash_type = 12, kind = "animation", animation = "TeleportGhost_ani", position = {170.0, 355.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 21},
 		{id = "PointsGhost1000", flash_type = 11, kind = "animation", animation = "PointsGhost1000_ani", position = {255.0, 225.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 20},
 		{id = "PointsGhost1000", flash_type = 11, kind = "animation", animation = "PointsGhost1000_ani", position = {300.0, 150.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 20},
 	},

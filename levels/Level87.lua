@@ -11,7 +11,7 @@ Level87 = {
 		{id = "Cloud1", flash_type = 6, kind = "image", sprite = "Cloud1_spr", position = {92.6, 58.15}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 4},
 		{id = "Cloud5", flash_type = 6, kind = "image", sprite = "Cloud5_spr", position = {-42.9, 12.85}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 4},
 		{id = "Cloud6", flash_type = 6, kind = "image", sprite = "Cloud6_spr", position = {200.5, 104.35}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 4},
-		{id = "Cloud9", flash_type = 6, kind = "image", sprite = "Cloud9_spr", position = {668.4, 47.3}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 4},
+		{id = "Cloud9", flash_type = 6, kind = "image", sprite = "Cloud9_spr", position = {696.3, 47.3}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 4},
 		{id = "Stone2", flash_type = 1, kind = "image", sprite = "Stone2_spr", position = {30.0, 65.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 31},
 		{id = "Stone0", flash_type = 1, kind = "image", sprite = "Stone0_spr", position = {20.0, 300.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 31},
 		{id = "Stone1", flash_type = 1, kind = "image", sprite = "Stone1_spr", position = {150.0, 175.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 31},
@@ -22,7 +22,7 @@ Level87 = {
 		{id = "InvertedVultureHere", flash_type = 4, kind = "animation", animation = "InvertedVultureHere_ani", position = {462.0, 147.5}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 32},
 		{id = "VultureHere", flash_type = 3, kind = "animation", animation = "VultureHere_ani", position = {12.0, 257.5}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 32},
 		{id = "TeleportGhost", flash_type = 12, kind = "animation", animation = "TeleportGhost_ani", position = {555.0, 140.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 21},
-		{id = "PointsGhost500", flash_type = 11, kind = "animation", animation = "PointsGhost500_ani", position = {-5.0, 0.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 20},
+		{id = "PointsGhost500", flash_type = 11, kind = "animation", animation = "PointsGhost500_ani", position = {0.0, 0.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 20},
 		{id = "PointsGhost500", flash_type = 11, kind = "animation", animation = "PointsGhost500_ani", position = {395.0, 225.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 20},
 	},
 	hanger_points = {

@@ -27,7 +27,7 @@ Level88 = {
 		{id = "HangpostStick", flash_type = 1, kind = "image", sprite = "HangpostStick_spr", position = {5.0, 331.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 24},
 		{id = "Screw", flash_type = 18, kind = "image", sprite = "Screw_spr", position = {11.0, 331.4}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 25},
 		{id = "RopeRings", flash_type = 18, kind = "image", sprite = "RopeRings_spr", position = {65.0, 328.8}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 35},
-		{id = "VultureHere", flash_type = 3, kind = "animation", animation = "VultureHere_ani", position = {-3.0, 113.5}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 32},
+		{id = "VultureHere", flash_type = 3, kind = "animation", animation = "VultureHere_ani", position = {1.0, 113.5}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 32},
 		{id = "HangpostColumn", flash_type = 1, kind = "image", sprite = "HangpostColumn_spr", position = {200.0, 307.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 23},
 		{id = "HangpostColumn", flash_type = 1, kind = "image", sprite = "HangpostColumn_spr", position = {200.0, 325.0}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 23},
 		{id = "HangpostObliquely", flash_type = 20, kind = "image", sprite = "HangpostObliquely_spr", position = {200.5, 314.5}, scale = 1.0, rotation = 0.0, hotspot = {0.0, 0.0}, layer = 22},

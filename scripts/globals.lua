@@ -62,3 +62,8 @@ end
 function is_bonus_position(position)
     return position % 6 == 0
 end
+
+-- Back to the main menu: where most menu screens' close button and keys lead.
+function fade_to_main_menu()
+    host.fade("scripts/screen_main", "g_main_menu_screen")
+end

@@ -1,5 +1,6 @@
 -- About screen: the game's information text over the starry scenery. The close button and both
 -- keys return to the main menu; a full-screen touch area lies under everything else.
+require "scripts.globals"
 local B = require "scripts.builders"
 
 function AboutScreenFadeInHandler()
@@ -25,13 +26,9 @@ g_menu_about_screen = {
     controls = CreateControls(),
 }
 
-local function to_main_menu()
-    host.fade("scripts/screen_main", "g_main_menu_screen")
-end
+local to_main_menu = fade_to_main_menu
 
-function close_button_pressed(_control_id, _is_down)
-    to_main_menu()
-end
+close_button_pressed = to_main_menu
 
 hard_back_button_pressed = to_main_menu
 hard_menu_button_pressed = to_main_menu

@@ -106,9 +106,7 @@ next_arrow_left_button_pressed, next_arrow_right_button_pressed, display_next_di
         host.refresh_screen()
     end)
 
-local function to_main_menu()
-    host.fade("scripts/screen_main", "g_main_menu_screen")
-end
+local to_main_menu = fade_to_main_menu
 
 -- The close button and the back key wait for a page switch to end; the menu key does not.
 local function leave_unless_switching()

@@ -1,6 +1,7 @@
 -- Language screen: the language of every text key. Each language button hands its id to the
 -- host and the screen refreshes; the back button and both keys return to the main menu.
 
+require "scripts.globals"
 local B = require "scripts.builders"
 
 function LanguageScreenFadeInHandler()
@@ -23,9 +24,7 @@ function language_button_pressed(control_id)
     host.refresh_screen()
 end
 
-local function to_main_menu()
-    host.fade("scripts/screen_main", "g_main_menu_screen")
-end
+local to_main_menu = fade_to_main_menu
 
 main_menu_button_pressed = to_main_menu
 hard_back_button_pressed = to_main_menu

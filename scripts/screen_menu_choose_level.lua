@@ -177,9 +177,7 @@ function OnAnyLocationButtonClick(control_id, _is_down)
     host.fade(path, table_name)
 end
 
-local function to_main_menu()
-    host.fade("scripts/screen_main", "g_main_menu_screen")
-end
+local to_main_menu = fade_to_main_menu
 
 function difficulty_button_pressed(_control_id, _is_down)
     if next_dialog_opened then

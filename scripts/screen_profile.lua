@@ -3,6 +3,7 @@
 -- first, and the add button opens the keyboard with the name field for a new profile. The screen
 -- is in one of three states, named after what is open: the profile list, the keyboard dialog or the
 -- delete dialog. The back button and both keys return to the main menu.
+require "scripts.globals"
 local name_entry = require "scripts.name_entry"
 local B = require "scripts.builders"
 
@@ -158,9 +159,7 @@ function keyboard_button_ok_pressed(_control_id, _is_down)
     host.fire_event("dialog_profile_open", "")
 end
 
-local function to_main_menu()
-    host.fade("scripts/screen_main", "g_main_menu_screen")
-end
+local to_main_menu = fade_to_main_menu
 
 main_menu_profile_button_pressed = to_main_menu
 hard_menu_button_pressed = to_main_menu

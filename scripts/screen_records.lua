@@ -54,13 +54,9 @@ g_menu_records_screen = {
     controls = CreateControls(),
 }
 
-local function to_main_menu()
-    host.fade("scripts/screen_main", "g_main_menu_screen")
-end
+local to_main_menu = fade_to_main_menu
 
-function close_button_pressed(_control_id, _is_down)
-    to_main_menu()
-end
+close_button_pressed = to_main_menu
 
 hard_back_button_pressed = to_main_menu
 hard_menu_button_pressed = to_main_menu

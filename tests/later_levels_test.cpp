@@ -656,13 +656,14 @@ TEST_P(LaterLevelTest, CloudsAreTheKindsCountAndTheTakenPlacement) {
   for (const auto& id : from["own"].strings()) own_wanted.insert(id);
   for (const auto& id : from["except"].strings()) own_wanted.insert(id);
   const Value& band = rules()["clouds"]["ordinary"];
+  // The band holds for every cloud of an ordinary level, those taken from an earlier file too: the
+  // earlier file keeps the placements it lends within it.
   for (const Record* c : clouds) {
-    if (matched.count(c)) continue;
-    own_found.insert(c->id);
     if (kind() == "ordinary" && !left_open) {
       EXPECT_TRUE(within(c->pos.x, band["x"].range()) && within(c->pos.y, band["y"].range()))
           << c->id << " at " << at(c->pos) << " lies outside the band of the sky";
     }
+    if (!matched.count(c)) own_found.insert(c->id);
   }
   if (from.has("from")) {
     EXPECT_EQ(own_found, own_wanted) << "the clouds of its own";
@@ -743,7 +744,14 @@ TEST_P(LaterLevelTest, ObjectsRestOnWhatCarriesThem) {
   for (auto& [x, ys] : columns) {
     std::sort(ys.begin(), ys.end());
     for (size_t i = 1; i < ys.size(); ++i) {
-      EXPECT_TRUE(within(ys[i] - ys[i - 1], rules()["crate_pitch"].range())) << "crates at x " << x;
+      // Barrels stacked in the column between two crates carry the upper one.
+      bool barrels_between = false;
+      for (const Record* barrel : level_.with_id("TNTBarrel")) {
+        barrels_between = barrels_between || (std::fabs(barrel->pos.x - x) < 25 && barrel->pos.y > ys[i - 1] &&
+                                              barrel->pos.y < ys[i]);
+      }
+      EXPECT_TRUE(barrels_between || within(ys[i] - ys[i - 1], rules()["crate_pitch"].range()))
+          << "crates at x " << x;
     }
     if (ys.back() >= 400) {
       EXPECT_TRUE(within(ys.back(), rules()["crate_on_ground"].range())) << "crate at x " << x;

@@ -968,6 +968,8 @@ TEST(SetATakenOverTest, CloudsAndSunsThatLaterFilesCopy) {
       {28, "Sun", 489.5, 508, -3, 25.8, "taken with the clouds, at the top right"},
       {30, "Sun", 248.6, 249, -9, 22, "taken 20 px lower and left of the middle, at most 42 px down"},
       {18, "Cloud2", -160.45, -160.35, -3.4, 114, "0.4 px beyond the backdrop's left end"},
+      {0, "Cloud9", 696.3, 696.3, -3.4, 114, "beginning at x 696.3, right of the stage"},
+      {39, "Cloud9", 696.3, 696.3, -3.4, 114, "beginning at x 696.3, right of the stage"},
       {26, "Cloud0", -260.65, -160, -3.4, 114, "beyond the backdrop's left end"},
       {26, "Cloud4", -260.65, 696.3, -3.4, 0, "above the top edge"},
       {27, "Cloud0", -260.65, -260.65, -3.4, 114, "260.65 px left of the stage"},

@@ -132,7 +132,7 @@ do
 		296.0, row_y, STONE, 0))
 	add(e, box_column(440.0, row_y - 25.0, 6), entity("TNTBarrel", 299.0, row_y - BARREL_ABOVE, 12))
 	add(e, entity("TeleportGhost", 72.0, 70.0, 21),
-		entity("ArrowGhost1", 40.0, 330.0, 13, { speed = 0, charge = 0, rotation = 33.0 }),
+		entity("ArrowGhost1", 40.0, 355.0, 13, { speed = 0, charge = 0, rotation = 33.0 }),
 		entity("ArrowGhost1", 578.0, 150.0, 13, { speed = 0, charge = 0, rotation = -70.0 }))
 	LEVELS[73] = level({ 12, 9, 5 }, e, { h11, h32 }, bow(597.0, 318.0, 0.0))
 end

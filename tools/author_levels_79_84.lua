@@ -12,17 +12,11 @@ local out_dir = arg[1] or "levels"
 local here = arg[0]:match("^(.*)/[^/]*$") or "."
 package.path = here .. "/?.lua;" .. package.path
 local W = require "level_writer"
+local P = require "later_pieces"
 
 local entity, hanger_point, bow_point, append = W.entity, W.hanger_point, W.bow_point, W.append
-
----------------------------------------------------------------------------------------------------
--- Layers of the later set, by kind of object
-
-local LAYER = {
-	sky = 0, strip = 1, back2 = 2, sun = 2, cloud = 4, crate = 11, barrel = 12, arrow_ghost = 13, mill = 15,
-	fan = 16, points = 20, teleport = 21, brace = 22, post = 23, beam = 24, screw = 25, tree = 26, ground = 27,
-	plant = 29, cow = 30, stone = 31, vulture = 32, ring = 35,
-}
+local LAYER, backdrop, earlier, clouds_of, sun_of = P.LAYER, P.backdrop, P.earlier, P.clouds_of, P.sun_of
+local stone, stone_run, column = P.stone, P.stone_run, P.post_column
 
 local GROUND_LINE = 443.0
 local STONE = 34.5          -- stones lie side by side and stack this far apart
@@ -32,76 +26,10 @@ local BARREL_ON = 43.5      -- a barrel's position above the top of what carries
 local COW_ON = 121.0        -- a cow's position above the ground line
 local PERCH = 42.0          -- a vulture's position above the top of the stone it perches on
 
-local function level(arrows, entities, hangers, bow)
-	return {
-		on_fade_out = "LocationScreenFadeOutHandler",
-		on_fade_in = "LocationScreenFadeInHandler",
-		num_of_arrows = { easy = arrows[1], normal = arrows[2], hard = arrows[3] },
-		graphics_entities = entities,
-		hanger_points = hangers,
-		shooting_points = { bow },
-		hint_points = {},
-	}
-end
-
--- The sky at the head of the list and its strips ({id, y, layer}) after it.
-local function backdrop(sky, strips)
-	local list = { entity(sky, -160.0, 0.0, LAYER.sky) }
-	for _, strip in ipairs(strips) do
-		list[#list + 1] = entity(strip[1], -160.0, strip[2], strip[3] or LAYER.strip)
-	end
-	return list
-end
-
----------------------------------------------------------------------------------------------------
--- Placements read from earlier files
-
-local function earlier(number)
-	return W.read_level(string.format("levels/Level%02d.lua", number))
-end
-
-local CLOUD_IDS = {}
-for n = 0, 9 do
-	CLOUD_IDS[#CLOUD_IDS + 1] = "Cloud" .. n
-end
-
--- The clouds of an earlier file at this set's layers, but for the ids `skip` names; `layers` gives a
--- cloud id a layer off the rule.
-local function clouds_of(number, layers, skip)
-	local list = {}
-	for _, cloud in ipairs(W.pick(earlier(number), "graphics_entities", CLOUD_IDS)) do
-		if not (skip or {})[cloud.id] then
-			cloud.layer = (layers or {})[cloud.id] or LAYER.cloud
-			list[#list + 1] = cloud
-		end
-	end
-	return list
-end
-
--- The Sun of an earlier file, moved by dx where given.
-local function sun_of(number, dx)
-	local sun = W.pick(earlier(number), "graphics_entities", "Sun")
-	assert(#sun == 1, "no Sun to take")
-	sun[1].layer = LAYER.sun
-	sun[1].position[1] = sun[1].position[1] + (dx or 0.0)
-	return sun[1]
-end
+local level = W.location_level
 
 ---------------------------------------------------------------------------------------------------
 -- Stones and what hangs under them or rests on them
-
-local function stone(id, x, y)
-	return entity(id, x, y, LAYER.stone)
-end
-
--- Stones from (x, y), each the next (dx, dy) further on.
-local function stone_run(ids, x, y, dx, dy)
-	local list = {}
-	for i, id in ipairs(ids) do
-		list[i] = stone(id, x + (i - 1) * dx, y + (i - 1) * dy)
-	end
-	return list
-end
 
 -- A hanger just under a stone's underside, dx right of and dy below its corner.
 local function under_stone(piece, layer, dx, dy)
@@ -123,15 +51,6 @@ local REACH = {
 local POST_ABOVE_BEAM, BRACE_BELOW_BEAM, SCREW_BELOW_BEAM, RING_ABOVE_BEAM = 6.3, 1.4, 0.35, 1.8
 local HANGER_DX, HANGER_DY = 7.4, 10.6     -- a hanger from its ring
 local BASE_BELOW_POST, POST_RIGHT_OF_BASE = 115.2, 28.5
-
--- A column of post pieces at x with the tops given.
-local function column(x, tops)
-	local list = {}
-	for i, top in ipairs(tops) do
-		list[i] = entity("HangpostColumn", x, top, LAYER.post)
-	end
-	return list
-end
 
 -- A ring at dx along a stick and the hanger under it.
 local function ring_on(stick, dx, hanger_layer)
@@ -231,9 +150,8 @@ local function level80()
 	append(list, column(post_x, { top }))
 	local gallows, _, gallows_hanger = arm_at_top(post_x, top, "left", 12.0, 18)
 	append(list, gallows)
-	-- The column on the ground: two crates, two barrels, two crates. The upper crates stand half a
-	-- pixel right of the lower ones, each pair a column of its own.
-	local box_x, upper_box_x, barrel_x = 540.0, 540.5, 537.6
+	-- The column on the ground at one x: two crates, two barrels, two crates.
+	local box_x, barrel_x = 540.0, 537.6
 	local box_y = GROUND_LINE - BOX
 	local barrel_y = box_y - BOX - BARREL_ON
 	append(list, {
@@ -241,8 +159,8 @@ local function level80()
 		entity("Box", box_x, box_y - BOX, LAYER.crate),
 		entity("TNTBarrel", barrel_x, barrel_y, LAYER.barrel),
 		entity("TNTBarrel", barrel_x, barrel_y - BARREL_ON, LAYER.barrel),
-		entity("Box", upper_box_x, barrel_y - BARREL_ON - BOX, LAYER.crate),
-		entity("Box", upper_box_x, barrel_y - BARREL_ON - 2 * BOX, LAYER.crate),
+		entity("Box", box_x, barrel_y - BARREL_ON - BOX, LAYER.crate),
+		entity("Box", box_x, barrel_y - BARREL_ON - 2 * BOX, LAYER.crate),
 		entity("AmmoGhost10", 570.0, 392.0, LAYER.arrow_ghost),
 	})
 	local hangers = {
@@ -261,7 +179,7 @@ end
 local function level81()
 	local list = backdrop("Background", { { "Back3", 352.9 } })
 	list[#list + 1] = sun_of(39, -0.05)
-	append(list, clouds_of(39, { Cloud9 = 30 }, { Cloud8 = true }))
+	append(list, clouds_of(39, { Cloud9 = 30 }, { Cloud8 = false }))
 	append(list, {
 		entity("Cloud8", 360.0, 96.5, 15),
 		entity("Ground", -160.0, GROUND_LINE, LAYER.ground),
@@ -325,7 +243,7 @@ local function level82()
 	append(list, {
 		entity("ArrowGhost3", 175.0, 55.0, LAYER.arrow_ghost, { speed = 50, charge = 0 }),
 		entity("ArrowGhost3", 537.0, 120.0, LAYER.arrow_ghost, { speed = -70, charge = 0 }),
-		entity("TeleportGhost", 170.0, 330.0, LAYER.teleport),
+		entity("TeleportGhost", 170.0, 355.0, LAYER.teleport),
 		entity("PointsGhost1000", 255.0, 225.0, LAYER.points),
 		entity("PointsGhost1000", 300.0, 150.0, LAYER.points),
 	})

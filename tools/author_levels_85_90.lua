@@ -11,17 +11,11 @@ local out_dir = arg[1] or "levels"
 local here = arg[0]:match("^(.*)/[^/]*$") or "."
 package.path = here .. "/?.lua;" .. package.path
 local W = require "level_writer"
+local P = require "later_pieces"
 
 local entity, hanger_point, bow_point, append = W.entity, W.hanger_point, W.bow_point, W.append
-
----------------------------------------------------------------------------------------------------
--- Layers of the later set, by kind of object
-
-local LAYER = {
-	sky = 0, strip = 1, back2 = 2, sun = 2, cloud = 4, arrow_ghost = 13, mill = 15, fan = 16, points = 20,
-	teleport = 21, brace = 22, post = 23, beam = 24, screw = 25, tree = 26, bg_stones = 26, ground = 27,
-	plant = 29, stone = 31, vulture = 32, ring = 35,
-}
+local LAYER, backdrop, clouds_of, sun_of = P.LAYER, P.backdrop, P.clouds_of, P.sun_of
+local stone, stone_run, post_pieces = P.stone, P.stone_run, P.post_column
 
 local GROUND_LINE = 443.0
 local STONE = 34.5                          -- stones lie side by side and stack this far apart
@@ -30,85 +24,27 @@ local POST = 118.0                          -- a post piece; one on the ground h
 
 local level = W.location_level
 
--- The sky at the head of the list and its strips ({id, y, layer}) after it.
-local function backdrop(sky, strips)
-	local list = { entity(sky, -160.0, 0.0, LAYER.sky) }
-	for _, strip in ipairs(strips) do
-		list[#list + 1] = entity(strip[1], -160.0, strip[2], strip[3] or LAYER.strip)
-	end
-	return list
-end
-
 local function ground()
 	return entity("Ground", -160.0, GROUND_LINE, LAYER.ground)
 end
 
 ---------------------------------------------------------------------------------------------------
--- Placements read from earlier files
-
-local function earlier(number)
-	return W.read_level(string.format("levels/Level%02d.lua", number))
-end
-
--- The clouds of an earlier file at this set's layers. `layers` gives a cloud id a layer off the rule,
--- `moves` an { dx, dy } off its place there.
-local function clouds_of(number, layers, moves)
-	local clouds = W.pick(earlier(number), "graphics_entities", W.cloud_ids)
-	for _, cloud in ipairs(clouds) do
-		cloud.layer = (layers or {})[cloud.id] or LAYER.cloud
-		local move = (moves or {})[cloud.id]
-		if move then
-			cloud.position = { cloud.position[1] + move[1], cloud.position[2] + move[2] }
-		end
-	end
-	return clouds
-end
-
-local function sun_of(number)
-	local sun = W.pick(earlier(number), "graphics_entities", "Sun")
-	assert(#sun == 1, "no Sun to take")
-	sun[1].layer = LAYER.sun
-	return sun[1]
-end
-
----------------------------------------------------------------------------------------------------
 -- Pieces
-
-local function stone(id, x, y, layer)
-	return entity(id, x, y, layer or LAYER.stone)
-end
-
--- Stones from (x, y), each the next (dx, dy) further on.
-local function stone_run(ids, x, y, dx, dy, layer)
-	local list = {}
-	for i, id in ipairs(ids) do
-		list[i] = stone(id, x + (i - 1) * dx, y + (i - 1) * dy, layer)
-	end
-	return list
-end
 
 -- A hanger just under the middle of a stone's underside.
 local function under_stone(piece, layer)
 	return hanger_point(piece.position[1] + 17.5, piece.position[2] + 37.5, layer)
 end
 
--- A vulture perched at the left end of a stone or beam.
-local function perched(id, piece)
-	return entity(id, piece.position[1] - 8.0, piece.position[2] - 42.5, LAYER.vulture)
+-- A vulture perched at the left end of a stone or beam, `left` px left of it (8 unless given).
+local function perched(id, piece, left)
+	return entity(id, piece.position[1] - (left or 8.0), piece.position[2] - 42.5, LAYER.vulture)
 end
 
 -- A gallows whose beam, at (x, y), reaches right from its post; the post is a column of pieces at the
 -- y values given (the top one carries the beam). Returns the pieces, the beam and its hanger.
 local RING_DX, RING_ABOVE = 60.0, 2.2
 local HANGER_DX, HANGER_DY = 7.6, 10.3
-
-local function post_pieces(x, ys)
-	local list = {}
-	for i, y in ipairs(ys) do
-		list[i] = entity("HangpostColumn", x, y, LAYER.post)
-	end
-	return list
-end
 
 local function beam(x, y, hanger_layer, ring_layer)
 	local ring = entity("RopeRings", x + RING_DX, y - RING_ABOVE, ring_layer or LAYER.ring)
@@ -271,7 +207,7 @@ local function level87()
 		perched("InvertedVultureHere", right_third),
 		perched("VultureHere", low_left),
 		entity("TeleportGhost", 555.0, 140.0, LAYER.teleport),
-		entity("PointsGhost500", -5.0, 0.0, LAYER.points),
+		entity("PointsGhost500", 0.0, 0.0, LAYER.points),
 		entity("PointsGhost500", 395.0, 225.0, LAYER.points),
 	})
 	local hangers = {}
@@ -307,7 +243,8 @@ local function level88()
 	local lower, _, lower_hanger = beam(tall_x, low_beam_y, 6)
 	append(list, upper)
 	append(list, lower)
-	list[#list + 1] = perched("VultureHere", upper_beam)
+	-- The beam starts 5 px right of the left edge: the vulture at its post end stays on the stage.
+	list[#list + 1] = perched("VultureHere", upper_beam, 4.0)
 	-- The short gallows: two overlapping pieces.
 	local short_x, short_top = 195.0, on_ground - 18.0
 	append(list, post_pieces(post_x(short_x), { short_top, on_ground }))
