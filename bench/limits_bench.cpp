@@ -6,6 +6,7 @@
 #include <chrono>
 #include <string>
 
+#include "host/game/compose.h"
 #include "host/runtime/host.h"
 
 namespace {
@@ -20,7 +21,9 @@ bowline::runtime::HostOptions options(bool limited) {
 }
 
 void paired(benchmark::State& state, const char* path, const char* table) {
-  bowline::runtime::Host limited(options(true)), unlimited(options(false));
+  // The game's own host, with its services, ad kit and level stand-in: the screens call into them.
+  auto limited_host = bowline::game::make_host(options(true)), unlimited_host = bowline::game::make_host(options(false));
+  bowline::runtime::Host &limited = *limited_host, &unlimited = *unlimited_host;
   using clock = std::chrono::steady_clock;
   clock::duration with{}, without{};
   for (auto _ : state) {

@@ -408,7 +408,7 @@ TEST_F(RenderTest, ProblemsAreNamedAndEndInFailure) {
       {"a command script that does not exist", kScreen, "-", 1, "cannot read the script"},
       {"a command script for a level scene", "levels/LevelRender", "show\n", 1, "--script goes with a screen"},
       {"a scale of 0", kScreen, "", 0, "--scale must be a positive number"},
-      {"a picture too large", "levels/LevelRender", "", 100, "too large"},
+      {"a picture too large", "levels/LevelRender", "", 100, "pixels; choose smaller --margins or --scale"},
   };
   for (const Case& c : cases) {
     render::RenderRequest request;

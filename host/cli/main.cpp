@@ -74,6 +74,8 @@ struct Common {
   bool vibra = false;
   bool verbose = false, quiet = false;
   CLI::Option* root_option = nullptr;
+  bowline::lua::Limits limits;
+  std::size_t lua_memory_mb = limits.memory_bytes >> 20;
 
   void add_to(CLI::App& app) {
     root_option = app.add_option("--root", root,
@@ -97,6 +99,12 @@ struct Common {
     auto* v = app.add_flag("-v,--verbose", verbose, "also log the notes that mean nothing is wrong");
     auto* q = app.add_flag("-q,--quiet", quiet, "log only errors: faults of the game and refused calls");
     v->excludes(q);
+    app.add_option("--lua-memory", lua_memory_mb, "the scripts' heap cap in MB (0: none)")
+        ->check(CLI::Range(std::size_t{0}, std::size_t{1} << 20))
+        ->capture_default_str();
+    app.add_option("--lua-time", limits.call_ms, "the time budget of each script call in ms (0: none)")
+        ->check(CLI::Range(0LL, 24LL * 3600 * 1000))
+        ->capture_default_str();
   }
 
   // Whether the game root was named on the command line.
@@ -116,6 +124,8 @@ struct Common {
     }
     o.vibra = vibra;
     o.log_level = verbose ? LogLevel::Note : quiet ? LogLevel::Error : LogLevel::Info;
+    o.limits = limits;
+    o.limits.memory_bytes = lua_memory_mb << 20;
     o.log_sink = [](const std::string& line) { std::cerr << "log: " << line << "\n"; };
     return o;
   }

@@ -149,7 +149,7 @@ std::optional<lua::Problem> Game::validate(const std::string& path, const std::s
   if (t == nullptr) return problem;
   lua_State* L = host_.L();
   lua::StackGuard guard(L);
-  lua_getglobal(L, table.c_str());
+  lua::raw_global(L, table.c_str());
   try {
     pending_ = std::make_shared<const Scene>(read_scene(L, -1, table, *t));
   } catch (const std::runtime_error& e) {
@@ -192,7 +192,7 @@ LevelView Game::view(const std::string& path) {
   }
   lua_State* L = host_.L();
   lua::StackGuard guard(L);
-  if (lua_getglobal(L, table.c_str()) != LUA_TTABLE) {
+  if (lua::raw_global(L, table.c_str()) != LUA_TTABLE) {
     v.problems.push_back({path + ".lua", 0, "defines no table " + table});
     return v;
   }
@@ -280,7 +280,7 @@ bool Game::win(long long points, long long stars) {
   }
   // The result belongs to the play position, whatever level file it plays.
   lua_State* L = host_.L();
-  lua_getglobal(L, "current_level");
+  lua::raw_global(L, "current_level");
   int is_integer = 0;
   lua_Integer position = lua_tointegerx(L, -1, &is_integer);
   lua_pop(L, 1);
@@ -319,9 +319,9 @@ bool Game::lose(long long reason, long long offer) {
   if (!running("lose")) return false;
   lua_State* L = host_.L();
   lua_pushinteger(L, static_cast<lua_Integer>(reason));
-  lua_setglobal(L, "REASON_OF_LOSE");
+  lua::set_raw_global(L, "REASON_OF_LOSE");
   lua_pushinteger(L, static_cast<lua_Integer>(offer));
-  lua_setglobal(L, "ARROWS_CAN_BE_SHOWN");
+  lua::set_raw_global(L, "ARROWS_CAN_BE_SHOWN");
   ended_ = lost_ = true;
   outcome_ = scene_->table + " lost for reason " + std::to_string(reason) +
              (reason == 1 && offer == 1 ? ", with the extra-arrows offer" : ", without the extra-arrows offer");
@@ -367,7 +367,7 @@ bool Game::toggle_tutorial(bool show) {
     if (!host_.run_script(kTutorialPath)) return refuse("toggle_tutorial_dialog", "scripts/screen_tutorial failed");
     lua_State* L = host_.L();
     lua::StackGuard guard(L);
-    lua_getglobal(L, kTutorialTable);
+    lua::raw_global(L, kTutorialTable);
     try {
       host_.screen()->add_overlay(screen::read_control_list(L, -1, kTutorialTable));
     } catch (const screen::TreeError& e) {

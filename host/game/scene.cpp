@@ -29,7 +29,7 @@ constexpr const char* kKeyNames[kKeyCount] = {
 class KeyStack {
  public:
   explicit KeyStack(lua_State* L) : base_(lua_gettop(L) + 1) {
-    luaL_checkstack(L, kKeyCount, "reading a scene");
+    if (!lua_checkstack(L, kKeyCount + 8)) throw std::runtime_error("no room on the Lua stack to read a scene");
     for (const char* name : kKeyNames) lua_pushstring(L, name);
   }
   // Pushes t[key] and answers its type.
@@ -111,7 +111,7 @@ void for_each_record(lua_State* L, const KeyStack& k, int t, Key key, Fn fn) {
 template <typename Fn>
 void for_each_entry(lua_State* L, const char* name, Fn fn) {
   StackGuard guard(L);
-  if (lua_getglobal(L, name) != LUA_TTABLE) throw std::runtime_error(std::string("world/objects defines no table ") + name);
+  if (lua::raw_global(L, name) != LUA_TTABLE) throw std::runtime_error(std::string("world/objects defines no table ") + name);
   int t = lua_gettop(L);
   lua_pushnil(L);
   while (lua_next(L, t) != 0) {
@@ -236,7 +236,7 @@ Scene read_scene_into(lua_State* L, int index, const std::string& table, const T
     if (k.get(L, index, kNumOfArrows) == LUA_TTABLE) {
       int a = lua_gettop(L);
       for (Difficulty d : {Difficulty::Easy, Difficulty::Normal, Difficulty::Hard}) {
-        lua_getfield(L, a, difficulty_name(d));
+        lua::raw_field(L, a, difficulty_name(d));
         s.arrows[static_cast<size_t>(d) - 1] = lua_isinteger(L, -1) ? static_cast<int>(lua_tointeger(L, -1)) : 0;
         lua_pop(L, 1);
       }

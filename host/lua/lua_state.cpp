@@ -34,7 +34,8 @@ void* limited_alloc(void* ud, void* ptr, size_t osize, size_t nsize) {
     usage->bytes -= old_size;
     return nullptr;
   }
-  const size_t cap = usage->limits.memory_bytes;
+  size_t cap = usage->limits.memory_bytes;
+  if (cap != 0 && !usage->in_script) cap += host_reserve(cap);
   if (nsize > old_size && cap != 0 && usage->bytes - old_size + nsize > cap) return nullptr;
   void* block = std::realloc(ptr, nsize);
   if (block == nullptr) return nullptr;
@@ -66,16 +67,95 @@ int watch_this_thread(lua_State* L) {
   return 0;
 }
 
-// coroutine.create and coroutine.wrap start their function through watch_this_thread.
+// coroutine.create and coroutine.wrap start their function through watch_this_thread. setmetatable
+// refuses a metatable with __gc: a finalizer runs whenever the collector reaches its object, also in
+// the host's own work or at lua_close, where no call is under way and no budget would stop a loop
+// (__gc added to a metatable later marks nothing, so the check at setmetatable is enough).
 constexpr const char* kWatchedCoroutines = R"lua(
-local watch, create, wrap, type, error = ...
+local watch, create, wrap, type, error, setmetatable, rawget = ...
 local function watched(f)
   if type(f) ~= "function" then error("bad argument #1 (function expected)", 3) end
   return function(...) watch() return f(...) end
 end
 coroutine.create = function(f) return create(watched(f)) end
 coroutine.wrap = function(f) return wrap(watched(f)) end
+_ENV.setmetatable = function(t, mt)
+  if type(mt) == "table" and rawget(mt, "__gc") ~= nil then
+    error("bad argument #2 to 'setmetatable' (__gc: scripts get no finalizers)", 2)
+  end
+  return setmetatable(t, mt)
+end
 )lua";
+
+// Library functions that loop in C, where the time budget can't stop them, get a bound on their work:
+//  - the pattern matcher backtracks as the text's length to the power of the pattern's repetitions
+//    ("(.-)(.-)(.-)b" on a few thousand bytes runs for hours), and a plain find compares the needle at
+//    every place: find, match, gmatch and gsub refuse a call whose bound on that work is past
+//    kMaxLibrarySteps;
+//  - string.rep of an empty text copies nothing any number of times: answered at once;
+//  - table.move of absent elements moves nils without end: more than a tenth of kMaxLibrarySteps
+//    elements are refused.
+constexpr const char* kBoundedLibraries = R"lua(
+local string, table, type, error, select, tointeger, max_steps = ...
+local byte, format = string.byte, string.format
+local function set_end(p, i)  -- i at "[": the index after the set's "]"
+  i = i + 1
+  if byte(p, i) == 94 then i = i + 1 end  -- ^
+  repeat
+    local c = byte(p, i)
+    if c == nil then return i end
+    i = i + (c == 37 and 2 or 1)  -- %x
+  until byte(p, i) == 93
+  return i + 1
+end
+local function steps(s, p, plain)
+  local n, repeats, options, i = #s + 1, 0, 0, 1
+  if plain then return n * (#p + 1) end
+  if byte(p, 1) == 94 then i = 2 end  -- anchored: one start only
+  while i <= #p do
+    local c = byte(p, i)
+    if c == 37 then  -- %x, %bxy, %f[set]
+      local k = byte(p, i + 1)
+      i = k == 98 and i + 4 or k == 102 and set_end(p, i + 2) or i + 2
+    elseif c == 91 then
+      i = set_end(p, i)
+    else
+      i = i + 1
+    end
+    local q = byte(p, i)
+    if q == 42 or q == 43 or q == 45 then repeats, i = repeats + 1, i + 1
+    elseif q == 63 then options, i = options + 1, i + 1 end
+  end
+  return (byte(p, 1) == 94 and 1 or n) * n ^ repeats * 2 ^ options * (#p + 1)
+end
+local function bounded(name, plain_arg)
+  local f = string[name]
+  string[name] = function(s, p, ...)
+    if type(s) == "string" and type(p) == "string" and
+        steps(s, p, plain_arg and select(plain_arg - 2, ...)) > max_steps then
+      error(format("bad argument #2 to '%s' (a pattern this costly over %d bytes could run for hours)", name, #s), 2)
+    end
+    return f(s, p, ...)
+  end
+end
+bounded("find", 4)
+bounded("match")
+bounded("gmatch")
+bounded("gsub")
+local rep = string.rep
+string.rep = function(s, n, sep)
+  if s == "" and (sep == nil or sep == "") and tointeger(n) then return "" end
+  return rep(s, n, sep)
+end
+local move = table.move
+table.move = function(a1, f, e, t, a2)
+  if tointeger(f) and tointeger(e) and e - f >= max_steps // 10 then  -- a move costs ten steps and more
+    error(format("bad argument #3 to 'move' (more than %d elements)", tointeger(max_steps // 10)), 2)
+  end
+  return move(a1, f, e, t, a2)
+end
+)lua";
+constexpr double kMaxLibrarySteps = 1e9;
 
 int panic(lua_State* L) {
   const char* msg = lua_tostring(L, -1);
@@ -125,7 +205,23 @@ void open_libraries(lua_State* L) {
     lua_remove(L, -3);
     lua_getglobal(L, "type");
     lua_getglobal(L, "error");
-    lua_call(L, 5, 0);
+    lua_getglobal(L, "setmetatable");
+    lua_getglobal(L, "rawget");
+    lua_call(L, 7, 0);
+  } else {
+    lua_pop(L, 1);
+  }
+  if (luaL_loadstring(L, kBoundedLibraries) == LUA_OK) {
+    lua_getglobal(L, LUA_STRLIBNAME);
+    lua_getglobal(L, LUA_TABLIBNAME);
+    lua_getglobal(L, "type");
+    lua_getglobal(L, "error");
+    lua_getglobal(L, "select");
+    lua_getglobal(L, LUA_MATHLIBNAME);
+    lua_getfield(L, -1, "tointeger");
+    lua_remove(L, -2);
+    lua_pushnumber(L, kMaxLibrarySteps);
+    lua_call(L, 7, 0);
   } else {
     lua_pop(L, 1);
   }
@@ -175,7 +271,10 @@ CallResult State::pcall(int nargs, int nresults) {
   const bool watched = depth_ == 0 && usage_->limits.call_ms > 0;
   if (watched) watch_->arm(std::chrono::milliseconds(usage_->limits.call_ms));
   ++depth_;
+  const bool was_in_script = usage_->in_script;
+  usage_->in_script = true;
   int status = lua_pcall(L_, nargs, nresults, base);
+  usage_->in_script = was_in_script;
   --depth_;
   if (watched) watch_->disarm();
   lua_remove(L_, base);
@@ -185,15 +284,15 @@ CallResult State::pcall(int nargs, int nresults) {
   return split_error(std::move(full));
 }
 
-CallResult State::loaded(int status, const char* fallback) {
+CallResult State::loaded(lua_State* L, int status, const char* fallback) {
   if (status == LUA_OK) return {};
-  std::string full = lua_tostring(L_, -1) ? lua_tostring(L_, -1) : fallback;
-  lua_pop(L_, 1);
+  std::string full = lua_tostring(L, -1) ? lua_tostring(L, -1) : fallback;
+  lua_pop(L, 1);
   return split_error(std::move(full));
 }
 
 CallResult State::load(std::string_view text, const std::string& chunk_name) {
-  return loaded(luaL_loadbufferx(L_, text.data(), text.size(), chunk_name.c_str(), "t"), "unknown load error");
+  return loaded(L_, luaL_loadbufferx(L_, text.data(), text.size(), chunk_name.c_str(), "t"), "unknown load error");
 }
 
 namespace {
@@ -210,13 +309,17 @@ const char* read_file_part(lua_State*, void* data, size_t* size) {
 }  // namespace
 
 CallResult State::load_file(const std::string& path, const std::string& chunk_name) {
+  return load_file(L_, path, chunk_name);
+}
+
+CallResult State::load_file(lua_State* L, const std::string& path, const std::string& chunk_name) {
   std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(path.c_str(), "rb"), &std::fclose);
   if (!f) return split_error(chunk_name.substr(1) + ": cannot be opened");
   auto reader = std::make_unique<FileReader>();
   reader->file = f.get();
-  CallResult result = loaded(lua_load(L_, read_file_part, reader.get(), chunk_name.c_str(), "t"), "unknown load error");
+  CallResult result = loaded(L, lua_load(L, read_file_part, reader.get(), chunk_name.c_str(), "t"), "unknown load error");
   if (result && std::ferror(f.get())) {
-    lua_pop(L_, 1);
+    lua_pop(L, 1);
     return split_error(chunk_name.substr(1) + ": cannot be read");
   }
   return result;
@@ -234,32 +337,110 @@ bool read_file(const std::string& path, std::string& out) {
 
 bool get_string_field(lua_State* L, int index, const char* key, std::string& out) {
   StackGuard guard(L);
-  if (lua_getfield(L, index, key) != LUA_TSTRING) return false;
-  out = lua_tostring(L, -1);
+  if (raw_field(L, index, key) != LUA_TSTRING) return false;
+  size_t len = 0;
+  const char* s = lua_tolstring(L, -1, &len);
+  out.assign(s, len);
   return true;
+}
+
+int raw_field(lua_State* L, int index, const char* key) {
+  index = lua_absindex(L, index);
+  lua_pushstring(L, key);
+  return lua_rawget(L, index);
+}
+
+int raw_global(lua_State* L, const char* name) {
+  lua_rawgeti(L, LUA_REGISTRYINDEX, LUA_RIDX_GLOBALS);
+  const int type = raw_field(L, -1, name);
+  lua_remove(L, -2);
+  return type;
+}
+
+void set_raw_global(lua_State* L, const char* name) {
+  lua_rawgeti(L, LUA_REGISTRYINDEX, LUA_RIDX_GLOBALS);
+  lua_insert(L, -2);
+  lua_pushstring(L, name);
+  lua_insert(L, -2);
+  lua_rawset(L, -3);
+  lua_pop(L, 1);
+}
+
+namespace {
+int tostring_of_first(lua_State* L) {
+  luaL_tolstring(L, 1, nullptr);
+  return 1;
+}
+
+// A number as Lua writes it ("%.14g", with ".0" on a whole float), without asking Lua to convert it.
+std::string number_text(lua_State* L, int index) {
+  if (lua_isinteger(L, index)) return std::to_string(lua_tointeger(L, index));
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.14g", static_cast<double>(lua_tonumber(L, index)));
+  std::string s = buf;
+  if (s.find_first_not_of("-0123456789") == std::string::npos) s += ".0";
+  return s;
+}
+}  // namespace
+
+std::string protected_tostring(lua_State* L, int index) {
+  StackGuard guard(L);
+  index = lua_absindex(L, index);
+  lua_pushcfunction(L, tostring_of_first);
+  lua_pushvalue(L, index);
+  void* ud = nullptr;
+  lua_getallocf(L, &ud);
+  auto* usage = static_cast<Usage*>(ud);
+  const bool was_in_script = usage->in_script;
+  usage->in_script = true;  // a __tostring is script code
+  const int status = lua_pcall(L, 1, 1, 0);
+  usage->in_script = was_in_script;
+  size_t len = 0;
+  const char* s = lua_type(L, -1) == LUA_TSTRING ? lua_tolstring(L, -1, &len) : "(an error object)";
+  if (status != LUA_OK) return std::string("(tostring failed: ") + std::string(s, len) + ")";
+  return std::string(s, len);
 }
 
 std::string describe_value(lua_State* L, int index) {
   switch (lua_type(L, index)) {
     case LUA_TSTRING: {
+      size_t len = 0;
+      const char* text = lua_tolstring(L, index, &len);
       std::string s = "\"";
-      s += lua_tostring(L, index);
+      s.append(text, len);
       s += '"';
       return s;
     }
-    case LUA_TNUMBER:
-    case LUA_TBOOLEAN:
-    case LUA_TNIL: {
-      size_t len = 0;
-      const char* s = luaL_tolstring(L, index, &len);
-      std::string out(s, len);
-      lua_pop(L, 1);
-      return out;
-    }
-    default:
-      return luaL_typename(L, index);
+    case LUA_TNUMBER: return number_text(L, index);
+    case LUA_TBOOLEAN: return lua_toboolean(L, index) ? "true" : "false";
+    case LUA_TNIL: return "nil";
+    default: return luaL_typename(L, index);
   }
 }
+
+namespace detail {
+HostWork::HostWork(lua_State* L) {
+  void* ud = nullptr;
+  lua_getallocf(L, &ud);
+  usage_ = static_cast<Usage*>(ud);
+  was_in_script_ = usage_->in_script;
+  usage_->in_script = false;
+}
+
+HostWork::~HostWork() { usage_->in_script = was_in_script_; }
+
+void copy_message(char (&to)[kMessageSize], const char* from) {
+  std::snprintf(to, kMessageSize, "%s", from);
+}
+
+void raise(lua_State* L, const char* message) {
+  luaL_where(L, 1);
+  lua_pushstring(L, message);
+  lua_concat(L, 2);
+  lua_error(L);
+  std::abort();  // lua_error does not return
+}
+}  // namespace detail
 
 void push_number(lua_State* L, double value) {
   double whole = 0;

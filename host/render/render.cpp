@@ -15,8 +15,9 @@
 namespace bowline::render {
 namespace {
 
-// Cairo's limit on an image surface's side.
-constexpr double kMaxPixels = 32767;
+// The largest picture drawn: 8192 px a side (256 MB of pixels at most). The game's screens and scenes
+// are a few thousand pixels wide even with wide margins and a scale of 2.
+constexpr double kMaxPixels = 8192;
 
 std::vector<std::string> words_of(const std::string& text) {
   std::istringstream in(text);
@@ -46,7 +47,7 @@ int write(Canvas& canvas, const RenderRequest& request, std::ostream& err) {
 bool fits(const screen::Rect& area, double scale, std::ostream& err) {
   if (std::ceil(area.w * scale) > kMaxPixels || std::ceil(area.h * scale) > kMaxPixels) {
     err << "bowline render: a picture of " << area.w << " x " << area.h << " at scale " << scale
-        << " is too large; choose a smaller --scale\n";
+        << " is larger than " << kMaxPixels << " x " << kMaxPixels << " pixels; choose smaller --margins or --scale\n";
     return false;
   }
   return true;

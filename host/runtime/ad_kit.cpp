@@ -50,11 +50,11 @@ void AdKit::on_screen(const ScreenRequest& r) {
   if (r.table != kAdBreakTable) return;
   window_ = Window::Interstitial;
   lua_State* L = host_.L();
-  lua_getglobal(L, "current_interstitial_showed_count");
+  lua::raw_global(L, "current_interstitial_showed_count");
   const lua_Integer shown = lua_tointeger(L, -1);
   lua_pop(L, 1);
   lua_pushinteger(L, shown + 1);
-  lua_setglobal(L, "current_interstitial_showed_count");
+  lua::set_raw_global(L, "current_interstitial_showed_count");
   host_.log("ad kit: an interstitial lies over the ad break (number " + std::to_string(shown + 1) +
             " of this run); `ad close` closes it");
   host_.call("button_continue_enable", {false});

@@ -32,8 +32,8 @@ bool is_screen_table(lua_State* L, int index) {
   lua::StackGuard guard(L);
   index = lua_absindex(L, index);
   if (!lua_istable(L, index)) return false;
-  lua_getfield(L, index, "controls");
-  lua_getfield(L, index, "on_fade_in");
+  lua::raw_field(L, index, "controls");
+  lua::raw_field(L, index, "on_fade_in");
   return lua_istable(L, -2) && !lua_isnil(L, -1);
 }
 
@@ -96,6 +96,11 @@ FileReport check_file(const HostOptions& base, const std::string& path, const Ho
   std::string text;
   lua::read_file(host.roots().front() + "/" + file, text);
 
+  // The file's text is checked first, as a fade checks it: a level file that is more than data, or
+  // that breaks the format, runs none of its code.
+  host.level().check_file(path, text, problems);
+  if (!problems.empty()) return report;
+
   auto before = global_names(L);
   size_t start = host.problems().size();
   bool ran = host.run_script(path);
@@ -110,7 +115,7 @@ FileReport check_file(const HostOptions& base, const std::string& path, const Ho
   for (const auto& name : global_names(L)) {
     if (before.count(name)) continue;
     lua::StackGuard guard(L);
-    lua_getglobal(L, name.c_str());
+    lua::raw_global(L, name.c_str());
     try {
       if (is_screen_table(L, -1)) {
         auto tree = screen::read_screen(L, -1, name);
@@ -124,7 +129,6 @@ FileReport check_file(const HostOptions& base, const std::string& path, const Ho
       problems.push_back({file, line_of_quoted(text, last_id(e.what())), e.what()});
     }
   }
-  host.level().check_file(path, text, problems);
   return report;
 }
 

@@ -17,7 +17,7 @@ constexpr const char* kHostKey = "bowline.host";
 constexpr const char* kLevelKeys = "scripts/level_hard_buttons_functions";
 
 Host* host_of(lua_State* L) {
-  lua_getfield(L, LUA_REGISTRYINDEX, kHostKey);
+  lua_rawgetp(L, LUA_REGISTRYINDEX, kHostKey);
   auto* host = static_cast<Host*>(lua_touserdata(L, -1));
   lua_pop(L, 1);
   return host;
@@ -42,29 +42,29 @@ void push_arg(lua_State* L, const Arg& arg) {
 
 // package.searchers entry: "scripts.globals" -> scripts/globals.lua under the game's roots, nowhere else.
 // A module that is there but does not compile raises its own error ("scripts/x.lua:3: ..."), so the
-// fault is reported once, at its place, and not as a module that was not found.
+// fault is reported once, at its place, and not as a module that was not found. The chunk is loaded
+// onto the calling thread, which is a coroutine's when `require` runs inside one.
 int game_searcher(lua_State* L) {
-  Host* host = host_of(L);
-  const char* name = luaL_checkstring(L, 1);
-  enum { Missing, Found, Broken } outcome = Missing;
-  {
-    auto path = module_to_path(name);
-    std::string message;
-    if (!path) {
-      message = "\n\tno module '" + std::string(name) + "': not a module name of the game";
-    } else if (!resolve_script(host->roots(), *path)) {
-      message = "\n\tno file '" + *path + ".lua' under the game root";
-    } else if (auto fault = host->load_chunk(*path)) {
-      outcome = Broken;
-      message = fault->str();
-    } else {
-      outcome = Found;
-      lua_pushstring(L, (*path + ".lua").c_str());
-    }
-    if (outcome != Found) lua_pushstring(L, message.c_str());
+  if (lua_type(L, 1) != LUA_TSTRING) {
+    lua_pushliteral(L, "\n\tno module: its name is not a text");
+    return 1;
   }
-  if (outcome == Broken) return lua_error(L);
-  return outcome == Found ? 2 : 1;
+  Host* host = host_of(L);
+  return lua::guarded(L, [&]() -> int {
+    const std::string name = lua_tostring(L, 1);
+    auto path = module_to_path(name);
+    if (!path) {
+      lua_pushstring(L, ("\n\tno module '" + name + "': not a module name of the game").c_str());
+      return 1;
+    }
+    if (!resolve_script(host->roots(), *path)) {
+      lua_pushstring(L, ("\n\tno file '" + *path + ".lua' under the game root").c_str());
+      return 1;
+    }
+    if (auto fault = host->load_chunk(*path, L)) throw std::runtime_error(fault->str());
+    lua_pushstring(L, (*path + ".lua").c_str());
+    return 2;
+  });
 }
 
 }  // namespace
@@ -73,9 +73,7 @@ struct OperationTrampoline {
   static int call(lua_State* L) {
     auto* host = static_cast<Host*>(lua_touserdata(L, lua_upvalueindex(1)));
     auto index = static_cast<size_t>(lua_tointeger(L, lua_upvalueindex(2)));
-    int results = -1;
-    {
-      std::string error;
+    return lua::guarded(L, [&] {
       try {
         std::string entry = host->operation_names_[index] + "(";
         for (int i = 1, n = lua_gettop(L); i <= n; ++i) {
@@ -84,18 +82,11 @@ struct OperationTrampoline {
         }
         entry += ")";
         host->journal_entry(std::move(entry));
-        results = host->operations_[index](*host, L);
+        return host->operations_[index](*host, L);
       } catch (const std::exception& e) {
-        error = "host." + host->operation_names_[index] + ": " + e.what();
+        throw std::runtime_error("host." + host->operation_names_[index] + ": " + e.what());
       }
-      if (results < 0) {
-        luaL_where(L, 1);
-        lua_pushstring(L, error.c_str());
-        lua_concat(L, 2);
-      }
-    }
-    if (results < 0) return lua_error(L);
-    return results;
+    });
   }
 };
 
@@ -107,7 +98,7 @@ Host::Host(HostOptions options) : options_(std::move(options)), lua_(options_.li
 
   lua_State* L = lua_.get();
   lua_pushlightuserdata(L, this);
-  lua_setfield(L, LUA_REGISTRYINDEX, kHostKey);
+  lua_rawsetp(L, LUA_REGISTRYINDEX, kHostKey);
   lua_newtable(L);
   lua_setglobal(L, "host");
   install_require();
@@ -135,6 +126,8 @@ Services& Host::services() { return plugged(services_, "services"); }
 AdKit& Host::ads() { return plugged(ads_, "ad kit"); }
 Level& Host::level() { return plugged(level_, "level stand-in"); }
 
+// The constructor's own set-up (install_require, set_globals, add_operation) runs before any script,
+// while _G and the host table have no metatable: the plain accessors cannot reach a script there.
 void Host::install_require() {
   lua_State* L = lua_.get();
   lua::StackGuard guard(L);
@@ -189,7 +182,7 @@ void Host::add_operation(const char* name, Operation fn) {
   lua::StackGuard guard(L);
   operations_.push_back(fn);
   operation_names_.emplace_back(name);
-  lua_getglobal(L, "host");
+  lua::raw_global(L, "host");
   lua_pushlightuserdata(L, this);
   lua_pushinteger(L, static_cast<lua_Integer>(operations_.size() - 1));
   lua_pushcclosure(L, &OperationTrampoline::call, 2);
@@ -246,13 +239,13 @@ screen::Control* Host::find_for(const char* operation, const std::string& id) {
   return c;
 }
 
-std::optional<lua::Problem> Host::load_chunk(const std::string& path) {
+std::optional<lua::Problem> Host::load_chunk(const std::string& path, lua_State* onto) {
   if (!is_safe_script_path(path)) return lua::Problem{{}, 0, "refused script path: " + describe_unsafe_path(path)};
   auto file = resolve_script(roots_, path);
   if (!file) {
     return lua::Problem{{}, 0, "no script \"" + path + "\": " + path + ".lua does not exist under the game root"};
   }
-  auto result = lua_.load_file(*file, "@" + path + ".lua");
+  auto result = lua_.load_file(onto != nullptr ? onto : lua_.get(), *file, "@" + path + ".lua");
   if (!result) return lua::located(result.message, path + ".lua");
   return std::nullopt;
 }
@@ -297,7 +290,7 @@ bool Host::call(const std::string& name, const std::vector<Arg>& args) { return 
 
 bool Host::call_named_in(const std::string& name, const std::vector<Arg>& args, const std::string& script) {
   lua_State* L = lua_.get();
-  if (lua_getglobal(L, name.c_str()) != LUA_TFUNCTION) {
+  if (lua::raw_global(L, name.c_str()) != LUA_TFUNCTION) {
     lua_pop(L, 1);
     // Where the name stands in `script` (the screen's own script), when it stands there.
     lua::Problem p{{}, 0, "no function \"" + name + "\" is defined; call ignored"};
@@ -337,11 +330,21 @@ void Host::request(ScreenRequest r) {
 void Host::drain() {
   if (draining_ || depth_ > 0) return;
   draining_ = true;
+  // Screens whose on_fade_in fade to each other would switch for ever: one input gets a bounded chain.
+  int chained = 0;
   while (pending_) {
     ScreenRequest r = std::move(*pending_);
     pending_.reset();
+    if (++chained > kMaxChainedScreenChanges) {
+      const std::string what = r.type == ScreenRequest::Type::Restart ? "restart_level" : "fade to " + r.path + " " + r.table;
+      problem({{}, 0, what + ": more than " + std::to_string(kMaxChainedScreenChanges) +
+                          " screen changes followed one another from one input (screens that fade to each other?)"},
+              {}, "the change is dropped, the screen stays on " + (screen_ ? screen_->table_name : std::string("none")));
+      break;
+    }
     carry_out(r);
   }
+  pending_.reset();
   draining_ = false;
 }
 
@@ -383,7 +386,7 @@ bool Host::carry_out(const ScreenRequest& r) {
   std::unique_ptr<screen::Tree> tree;
   {
     lua::StackGuard guard(L);
-    if (lua_getglobal(L, table.c_str()) != LUA_TTABLE) {
+    if (lua::raw_global(L, table.c_str()) != LUA_TTABLE) {
       problem({path + ".lua", 0, "defines no table \"" + table + "\""}, what, "the screen stays as it was");
       return done(false);
     }
@@ -428,7 +431,7 @@ void Host::run_level_keys() {
 bool Host::load_overlay(const std::string& table) {
   lua_State* L = lua_.get();
   lua::StackGuard guard(L);
-  if (lua_getglobal(L, table.c_str()) != LUA_TTABLE) {
+  if (lua::raw_global(L, table.c_str()) != LUA_TTABLE) {
     problem({{}, 0, "no overlay list \"" + table + "\" is defined"});
     return false;
   }
@@ -472,13 +475,49 @@ void Host::back() { call("hard_back_button_pressed"); }
 
 void Host::menu() { call("hard_menu_button_pressed"); }
 
+namespace {
+// Where the global function `name` is defined, for a problem about it.
+lua::Problem at_definition(lua_State* L, const std::string& name, std::string message) {
+  lua::StackGuard guard(L);
+  lua_Debug ar;
+  if (lua::raw_global(L, name.c_str()) == LUA_TFUNCTION && lua_getinfo(L, ">S", &ar) && ar.source[0] == '@') {
+    return {ar.source + 1, ar.linedefined, std::move(message)};
+  }
+  return {{}, 0, std::move(message)};
+}
+}  // namespace
+
 bool Host::advance(int64_t ms) {
   if (auto why = scheduler_.check_delay(ms)) {
     log("advance: " + *why + "; the clock stays at " + std::to_string(scheduler_.now()) + " ms");
     return false;
   }
   const int64_t until = scheduler_.now() + ms;
-  while (auto due = scheduler_.pop_due(until)) call(due->function, {due->text});
+  // A call that schedules itself again with no delay would keep the clock at one instant for ever;
+  // one that does so with a small delay would make one long wait endless. Both are bounded.
+  int64_t instant = 0;
+  long long at_instant = 0, calls = 0;
+  while (auto due = scheduler_.pop_due(until)) {
+    if (at_instant == 0 || due->due_ms != instant) {
+      instant = due->due_ms;
+      at_instant = 0;
+    }
+    const bool same_instant = ++at_instant > kMaxCallsAtOneInstant;
+    if (same_instant || ++calls > kMaxCallsInOneAdvance) {
+      size_t dropped = 1;
+      const int64_t last = same_instant ? instant : until;
+      while (scheduler_.pop_due(last)) ++dropped;
+      const std::string what =
+          same_instant ? "more than " + std::to_string(kMaxCallsAtOneInstant) + " scheduled calls fell due at " +
+                             std::to_string(instant) + " ms"
+                       : "more than " + std::to_string(kMaxCallsInOneAdvance) + " scheduled calls fell due in one wait";
+      problem(at_definition(L(), due->function, "schedule: " + what + " (\"" + due->function + "\" schedules itself?)"),
+              {}, std::to_string(dropped) + " call(s) still due then are dropped");
+      at_instant = 0;
+      continue;
+    }
+    call(due->function, {due->text});
+  }
   scheduler_.set_now(until);
   return true;
 }

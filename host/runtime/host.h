@@ -102,8 +102,14 @@ class Host {
   void back();
   void menu();
   // Moves the virtual clock on, running every scheduled call that falls due, in order. A step out of
-  // the clock's bounds (scheduler.h) is refused with a log line and the clock stays where it is.
+  // the clock's bounds (scheduler.h) is refused with a log line and the clock stays where it is. At
+  // most kMaxCallsAtOneInstant calls run at one instant and kMaxCallsInOneAdvance in all; past either
+  // the calls still due then are dropped with a logged line.
   bool advance(int64_t ms);
+  static constexpr long long kMaxCallsAtOneInstant = 1000;
+  static constexpr long long kMaxCallsInOneAdvance = 100000;
+  // A fade or restart whose screen asks for another, and so on: at most this many follow one input.
+  static constexpr int kMaxChainedScreenChanges = 100;
   void fire_event(const std::string& name);
   // Calls the global function `name` with `args`; a name no script defined is logged once and ignored.
   // Answers whether the function ran without error.
@@ -174,8 +180,9 @@ class Host {
   // Loads the script `path` ("scripts/x") as text under the chunk name "@scripts/x.lua" and pushes the
   // function; pushes nothing and logs on failure.
   bool load_script(const std::string& path);
-  // As load_script, but answers the fault instead of logging it.
-  std::optional<lua::Problem> load_chunk(const std::string& path);
+  // As load_script, but answers the fault instead of logging it; pushes onto `onto` (a thread of the
+  // game's state) when given.
+  std::optional<lua::Problem> load_chunk(const std::string& path, lua_State* onto = nullptr);
   // Calls the function under `nargs` arguments, logging an error with file and line (and `outcome`,
   // what the failure leads to). Pops everything.
   bool protected_call(int nargs, const std::string& what, const std::string& outcome = {});

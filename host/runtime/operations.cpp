@@ -77,11 +77,7 @@ int op_schedule(Host& host, lua_State* L) {
 }
 
 int op_log(Host& host, lua_State* L) {
-  size_t len = 0;
-  const char* s = luaL_tolstring(L, 1, &len);
-  std::string line(s, len);
-  lua_pop(L, 1);
-  host.log("script: " + line);
+  host.log("script: " + lua::protected_tostring(L, 1));
   return 0;
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 double number_field(lua_State* L, int index, const char* key) {
   lua::StackGuard guard(L);
-  lua_getfield(L, index, key);
+  lua::raw_field(L, index, key);
   return lua_isnumber(L, -1) ? lua_tonumber(L, -1) : 0.0;
 }
 
@@ -34,13 +34,13 @@ std::vector<Splash> read_splash_list(Host& host) {
   std::vector<Splash> out;
   lua_State* L = host.L();
   lua::StackGuard guard(L);
-  if (lua_getglobal(L, "g_splash_cash_screens") != LUA_TTABLE) {
+  if (lua::raw_global(L, "g_splash_cash_screens") != LUA_TTABLE) {
     host.log("start-up: scripts/screen_cash.lua defines no list g_splash_cash_screens; no splash shown", LogLevel::Error);
     return out;
   }
   int list = lua_gettop(L);
-  for (lua_Integer i = 1, n = luaL_len(L, list); i <= n; ++i) {
-    lua_geti(L, list, i);
+  for (lua_Integer i = 1, n = static_cast<lua_Integer>(lua_rawlen(L, list)); i <= n; ++i) {
+    lua_rawgeti(L, list, i);
     int r = lua_gettop(L);
     Splash s;
     if (!lua_istable(L, r) || !lua::get_string_field(L, r, "back", s.picture)) {

@@ -64,7 +64,7 @@ class Reader {
     auto c = std::make_unique<Control>();
     c->parent = parent;
 
-    if (lua_getfield(L_, index, "id") != LUA_TSTRING) {
+    if (lua::raw_field(L_, index, "id") != LUA_TSTRING) {
       std::string unnamed = "#" + std::to_string(position);
       path_.push_back(&unnamed);
       fail("id must be a text");
@@ -152,7 +152,7 @@ class Reader {
     }
     if (seen.children) {
       if (c->kind == Kind::Label || c->kind == Kind::PostRender) fail(std::string("a ") + kind + " holds no controls");
-      lua_getfield(L_, index, "controls");
+      lua::raw_field(L_, index, "controls");
       c->children = read_list(-1, "controls", c.get());
       lua_pop(L_, 1);
     } else if (container) {
@@ -331,10 +331,10 @@ std::unique_ptr<Tree> read_screen(lua_State* L, int index, const std::string& ta
   tree->table_name = table_name;
   if (!lua::get_string_field(L, index, "on_fade_in", tree->on_fade_in)) reader.fail("on_fade_in must be a text");
   if (!lua::get_string_field(L, index, "on_fade_out", tree->on_fade_out)) reader.fail("on_fade_out must be a text");
-  int bg = lua_getfield(L, index, "background");
+  int bg = lua::raw_field(L, index, "background");
   if (bg != LUA_TNIL && bg != LUA_TTABLE) reader.fail("background must be a table");
   lua_pop(L, 1);
-  lua_getfield(L, index, "controls");
+  lua::raw_field(L, index, "controls");
   tree->roots = reader.read_list(-1, "controls", nullptr);
   tree->index();
   return tree;
