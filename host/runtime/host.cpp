@@ -489,7 +489,7 @@ lua::Problem at_definition(lua_State* L, const std::string& name, std::string me
 
 bool Host::advance(int64_t ms) {
   if (auto why = scheduler_.check_delay(ms)) {
-    log("advance: " + *why + "; the clock stays at " + std::to_string(scheduler_.now()) + " ms");
+    log("advance: " + *why + "; the clock stays at " + std::to_string(scheduler_.now()) + " ms", LogLevel::Error);
     return false;
   }
   const int64_t until = scheduler_.now() + ms;

@@ -68,7 +68,8 @@ StartupResult start_game(Host& host, const StartupOptions& options, std::ostream
         host.advance(static_cast<int64_t>(std::llround(ms)));
       } else {
         host.log("start-up: splash " + s.picture + " lasts " + seconds(ms / 1000.0) + ", out of range 0 to " +
-                 std::to_string(kMaxDelayMs / 1000) + " s; the clock does not move for it");
+                 std::to_string(kMaxDelayMs / 1000) + " s; the clock does not move for it",
+                 LogLevel::Error);
       }
     }
   }
