@@ -6,15 +6,17 @@
 // Exit status: 0 when all went well, 1 when a command, a check or a picture failed, 2 for a command line
 // that does not parse (CLI11's message on stderr).
 #include <CLI/CLI.hpp>
+#include <dlfcn.h>
 
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <regex>
+#include <string_view>
 
 #include "host/game/compose.h"
+#include "host/render/module/entry.h"
 #include "host/render/render.h"
 #include "host/runtime/check.h"
 #include "host/runtime/host.h"
@@ -33,14 +35,25 @@ struct Margins {
   double w = 0, h = 0;
 };
 
+// A decimal number written as digits, optionally with a point and more digits ("80", "12.5").
+bool parse_decimal(std::string_view text, double& out) {
+  const size_t point = text.find('.');
+  const auto digits = [](std::string_view part) {
+    return !part.empty() && part.find_first_not_of("0123456789") == std::string_view::npos;
+  };
+  if (!digits(text.substr(0, point)) || (point != std::string_view::npos && !digits(text.substr(point + 1)))) {
+    return false;
+  }
+  out = std::stod(std::string(text));
+  return true;
+}
+
 // "80x0" -> {80, 0}
 bool parse_margins(const std::string& text, Margins& out) {
-  static const std::regex form(R"((\d+(?:\.\d+)?)x(\d+(?:\.\d+)?))");
-  std::smatch m;
-  if (!std::regex_match(text, m, form)) return false;
-  out.w = std::stod(m[1]);
-  out.h = std::stod(m[2]);
-  return true;
+  const size_t x = text.find('x');
+  if (x == std::string::npos) return false;
+  return parse_decimal(std::string_view(text).substr(0, x), out.w) &&
+         parse_decimal(std::string_view(text).substr(x + 1), out.h);
 }
 
 // The game root of an installed program: ../share/bowline beside its bin/ folder.
@@ -160,6 +173,30 @@ int run_check(const Common& common, const std::vector<std::string>& files) {
 
 }  // namespace
 
+// `bowline render` through the render module, beside the program or where it is installed.
+int render_with_module(const HostOptions& options, const bowline::render::RenderRequest& request) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path dir = fs::read_symlink("/proc/self/exe", ec).parent_path();
+  std::string tried;
+  for (const fs::path& file : {dir / bowline::render::kModuleFile,
+                               dir / ".." / BOWLINE_MODULE_DIR / bowline::render::kModuleFile}) {
+    void* module = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (module == nullptr) {
+      tried += std::string("\n  ") + dlerror();
+      continue;
+    }
+    auto entry = reinterpret_cast<bowline::render::ModuleEntry>(dlsym(module, bowline::render::kModuleEntry));
+    if (entry == nullptr) {
+      std::cerr << "bowline render: " << file.string() << " holds no " << bowline::render::kModuleEntry << "\n";
+      return 1;
+    }
+    return entry(&options, &request, &std::cerr);  // the module stays loaded until the program ends
+  }
+  std::cerr << "bowline render: the render module cannot be loaded:" << tried << "\n";
+  return 1;
+}
+
 int main(int argc, char** argv) {
   // A write past the file size limit then fails as a full disk does, and the save reports it ("disk
   // full") instead of the system ending the program in the middle of a change.
@@ -249,12 +286,13 @@ int main(int argc, char** argv) {
     if (*check) return run_check(check_common, check_files);
 
     if (*render) {
-      return bowline::render::render_target(render_common.options(), render_request, std::cerr);
+      return render_with_module(render_common.options(), render_request);
     }
 
     HostOptions options = play_common.options();
     options.ads = ads;
     options.trace = trace;
+    options.keep_records = false;  // the log and the trace print every line as it comes
     options.trace_sink = [](const std::string& line) { std::cout << "  > " << line << "\n"; };
     options.save_path = save_path;  // "" is the default file under $XDG_DATA_HOME
     options.language = language;
@@ -267,8 +305,8 @@ int main(int argc, char** argv) {
       std::cerr << "bowline play: the first screen could not be shown (the log above says why)\n";
       return 1;
     }
-    if (strict && !host.problems().empty()) {
-      std::cerr << "bowline play --strict: the run ends at the start-up's fault: " << host.problems().front().str()
+    if (strict && host.problem_count() > 0) {
+      std::cerr << "bowline play --strict: the run ends at the start-up's fault: " << host.latest_problem().str()
                 << "\n";
       return 1;
     }

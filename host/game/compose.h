@@ -25,7 +25,7 @@ Game& game_of(runtime::Host& host);
 // level's and the ad kit's. `bowline render --script` runs the same.
 std::unique_ptr<runtime::Console> make_console(runtime::Host& host, std::ostream& out);
 
-// `bowline check` over the game under `options.root`, each file in a fresh host made by make_host.
+// `bowline check` over the game under `options.root`, every file in one host made by make_host.
 std::vector<lua::Problem> check_game(const runtime::HostOptions& options);
 // `bowline check FILE...` (every file when none is named): runtime::check_files with make_host.
 runtime::CheckReport check_files(const runtime::HostOptions& options, const std::vector<std::string>& files);

@@ -652,8 +652,11 @@ std::optional<int> level_file_number(std::string_view path) {
 bool is_bonus_file(int file_number) { return file_number <= 89 && (file_number + 1) % 6 == 0; }
 
 std::vector<SourceProblem> check_level_text(const std::string& text, int file_number) {
-  Source src(text);
-  LevelChecker checker(src, file_number);
+  return check_level_source(Source(text), file_number);
+}
+
+std::vector<SourceProblem> check_level_source(const Source& source, int file_number) {
+  LevelChecker checker(source, file_number);
   checker.run();
   return std::move(checker.problems);
 }

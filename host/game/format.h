@@ -49,6 +49,8 @@ bool is_bonus_file(int file_number);
 
 // Every problem of the level file `file_number` ("levels/LevelNN.lua" holds `text`).
 std::vector<SourceProblem> check_level_text(const std::string& text, int file_number);
+// The same, on the file's text read into `source`.
+std::vector<SourceProblem> check_level_source(const Source& source, int file_number);
 // Every problem of the templates module ("world/objects.lua").
 std::vector<SourceProblem> check_templates_text(const std::string& text);
 

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "host/game/compose.h"
+#include "host/game/data_table.h"
 #include "host/game/format.h"
 #include "host/lua/lua_state.h"
 #include "host/runtime/ad_kit.h"
@@ -22,6 +23,7 @@ using runtime::Host;
 using runtime::ScreenRequest;
 
 constexpr const char* kTemplatesPath = "world/objects";
+constexpr const char* kLocationRoot = "g_common_location_interface";
 constexpr const char* kTutorialPath = "scripts/screen_tutorial";
 constexpr const char* kTutorialTable = "g_tutorial_screen";
 constexpr const char* kTutorialRoot = "dialog_tutorial";
@@ -76,6 +78,7 @@ Game::Game(Host& host) : host_(host) {
   host_.add_text_validator([this](const std::string& path, const std::string& table) { return check_text(path, table); });
   host_.add_validator([this](const std::string& path, const std::string& table) { return validate(path, table); });
   host_.add_screen_hook([this](const ScreenRequest& r) { on_screen(r); });
+  host_.set_data_runner([this](const std::string& path, const std::string& outcome) { return run_checked(path, outcome); });
 }
 
 Game::~Game() = default;
@@ -122,19 +125,27 @@ std::optional<lua::Problem> Game::check_text(const std::string& path, const std:
   if (!number) return located(file, 1, "a level file is levels/Level followed by two digits");
   auto text = script_text(host_, path);
   if (!text) return std::nullopt;  // the host reports the missing script
-  if (auto it = accepted_.find(path); it != accepted_.end() && it->second.text == *text && it->second.scene->table == table) {
-    checked_ = {path, std::move(*text), it->second.scene};
+  if (auto it = accepted_.find(path);
+      it != accepted_.end() && it->second.source->text() == *text && it->second.scene->table == table) {
+    checked_ = {path, it->second.source, it->second.scene};
     return std::nullopt;
   }
-  auto problems = check_level_text(*text, *number);
+  auto source = std::make_shared<const Source>(std::move(*text));
+  auto problems = check_level_source(*source, *number);
   if (!problems.empty()) return first_problem(file, problems);
   const std::string expected = "Level" + path.substr(path.size() - 2);
   if (table != expected) {
-    return located(file, line_of_assignment(*text, expected),
+    return located(file, line_of_assignment(source->text(), expected),
                    "this file defines the table " + expected + ", not " + table);
   }
-  checked_ = {path, std::move(*text), nullptr};
+  checked_ = {path, std::move(source), nullptr};
   return std::nullopt;
+}
+
+std::optional<bool> Game::run_checked(const std::string& path, const std::string& outcome) {
+  if (!runtime::is_level_path(path) || checked_.path != path || !checked_.source) return std::nullopt;
+  const auto source = checked_.source;  // the statements outlive a fade asked for while they run
+  return run_data_source(host_, *source, path, outcome);
 }
 
 std::optional<lua::Problem> Game::validate(const std::string& path, const std::string& table) {
@@ -144,10 +155,16 @@ std::optional<lua::Problem> Game::validate(const std::string& path, const std::s
     pending_ = checked_.scene;
     return std::nullopt;
   }
+  // The location screen's root, built once by its module, is read once and copied into every level.
+  lua_State* L = host_.L();
+  {
+    lua::StackGuard guard(L);
+    lua::raw_global(L, kLocationRoot);
+    host_.share_controls(-1);
+  }
   std::optional<lua::Problem> problem;
   const Templates* t = templates(problem);
   if (t == nullptr) return problem;
-  lua_State* L = host_.L();
   lua::StackGuard guard(L);
   lua::raw_global(L, table.c_str());
   try {
@@ -155,7 +172,7 @@ std::optional<lua::Problem> Game::validate(const std::string& path, const std::s
   } catch (const std::runtime_error& e) {
     return lua::Problem{path + ".lua", 0, e.what()};
   }
-  accepted_[path] = {std::move(checked_.text), pending_};
+  accepted_[path] = {std::move(checked_.source), pending_};
   checked_ = {};
   return std::nullopt;
 }
@@ -428,8 +445,16 @@ void add_console_commands(runtime::Console& console, Host& host) {
   });
 }
 
+std::optional<bool> Game::run_as_data(const std::string& path, const std::string& text) {
+  // Only a level file that check_file has just found sound.
+  if (!sound_ || sound_->text() != text || !runtime::is_level_path(path)) return std::nullopt;
+  const auto source = std::move(sound_);
+  return run_data_source(host_, *source, path, {});
+}
+
 void Game::check_file(const std::string& path, const std::string& text, std::vector<lua::Problem>& problems) const {
   const std::string file = path + ".lua";
+  sound_.reset();
   std::vector<SourceProblem> found;
   if (path == kTemplatesPath) {
     found = check_templates_text(text);
@@ -439,7 +464,9 @@ void Game::check_file(const std::string& path, const std::string& text, std::vec
       problems.push_back({file, 0, "a level file is levels/Level followed by two digits"});
       return;
     }
-    found = check_level_text(text, *number);
+    auto source = std::make_shared<const Source>(text);
+    found = check_level_source(*source, *number);
+    if (found.empty()) sound_ = std::move(source);  // run_as_data runs it as it reads
   }
   for (auto& p : found) problems.push_back({file, p.line, std::move(p.message)});
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "host/game/scene.h"
+#include "host/game/source.h"
 #include "host/runtime/level.h"
 
 namespace bowline::runtime {
@@ -74,6 +75,7 @@ class Game : public runtime::Level {
   void set_paused(bool paused) override { paused_ = paused; }
   void check_file(const std::string& path, const std::string& text,
                   std::vector<lua::Problem>& problems) const override;
+  std::optional<bool> run_as_data(const std::string& path, const std::string& text) override;
 
   // --- Host-side triggers, in a level only --------------------------------------------------------
   bool pause_in_tray();                  // the game goes to the background: pause_in_tray
@@ -114,17 +116,22 @@ class Game : public runtime::Level {
   // Each level file as last accepted, with its scene: a level file holds data only, so the same text
   // spells the same table and the same scene, and entering it again needs neither check nor reading.
   struct Accepted {
-    std::string text;
+    std::shared_ptr<const Source> source;  // the text as read
     std::shared_ptr<const Scene> scene;
   };
   std::map<std::string, Accepted, std::less<>> accepted_;
   // The level file whose text passed check_text for the fade under way, and its scene when the same
   // text was accepted before.
   struct Checked {
-    std::string path, text;
+    std::string path;
+    std::shared_ptr<const Source> source;
     std::shared_ptr<const Scene> scene;
   };
+  // Runs the checked level file as data, without the compiler (the host's data runner).
+  std::optional<bool> run_checked(const std::string& path, const std::string& outcome);
   Checked checked_;
+  // The level file check_file last found sound, for run_as_data after it.
+  mutable std::shared_ptr<const Source> sound_;
   int arrows_ = 0;
   bool ended_ = false;
   bool lost_ = false;

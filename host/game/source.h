@@ -61,6 +61,7 @@ class Source {
   Source& operator=(const Source&) = delete;
 
   const std::optional<SourceProblem>& problem() const { return problem_; }
+  const std::string& text() const { return text_; }
   const std::vector<Statement>& statements() const { return statements_; }
   const Node& node(std::uint32_t index) const { return nodes_[index]; }
   // The fields of a table node, in the order written.

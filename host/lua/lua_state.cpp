@@ -291,8 +291,10 @@ CallResult State::loaded(lua_State* L, int status, const char* fallback) {
   return split_error(std::move(full));
 }
 
-CallResult State::load(std::string_view text, const std::string& chunk_name) {
-  return loaded(L_, luaL_loadbufferx(L_, text.data(), text.size(), chunk_name.c_str(), "t"), "unknown load error");
+CallResult State::load(std::string_view text, const std::string& chunk_name) { return load(L_, text, chunk_name); }
+
+CallResult State::load(lua_State* L, std::string_view text, const std::string& chunk_name) {
+  return loaded(L, luaL_loadbufferx(L, text.data(), text.size(), chunk_name.c_str(), "t"), "unknown load error");
 }
 
 namespace {

@@ -80,6 +80,8 @@ class State {
   // Loads `text` as a text chunk named `chunk_name` ("@scripts/x.lua") and pushes the function.
   // On failure pushes nothing.
   CallResult load(std::string_view text, const std::string& chunk_name);
+  // As load, pushing onto `L`, a thread of this state.
+  CallResult load(lua_State* L, std::string_view text, const std::string& chunk_name);
   // The same for the file at `path`, read as the chunk is compiled.
   CallResult load_file(const std::string& path, const std::string& chunk_name);
   // As load_file, pushing onto `L`, a thread of this state (a coroutine that calls `require`).

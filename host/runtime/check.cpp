@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <variant>
 
@@ -69,29 +70,144 @@ struct FileReport {
   std::vector<HandlerUse> uses;
 };
 
-void add_use(FileReport& report, const std::string& file, const std::string& text, const std::string& name,
-             std::string what) {
+// The use's line is looked up where it is reported: most uses name a defined function.
+void add_use(FileReport& report, const std::string& file, const std::string& name, std::string what) {
   if (name.empty()) return;
-  report.uses.push_back({name, std::move(what), {file, line_of_quoted(text, name), {}}});
+  report.uses.push_back({name, std::move(what), {file, 0, {}}});
 }
 
-void add_uses(FileReport& report, const std::string& file, const std::string& text,
+void add_uses(FileReport& report, const std::string& file,
               const std::vector<std::unique_ptr<screen::Control>>& controls) {
   for (const auto& c : controls) {
-    add_use(report, file, text, c->on_click, "on_click of " + c->id);
-    add_uses(report, file, text, c->children);
+    add_use(report, file, c->on_click, "on_click of " + c->id);
+    add_uses(report, file, c->children);
   }
 }
 
-FileReport check_file(const HostOptions& base, const std::string& path, const HostFactory& make) {
+// A shallow copy of the global table, in the registry.
+int snapshot_globals(lua_State* L) {
+  lua_newtable(L);
+  const int copy = lua_gettop(L);
+  lua_pushglobaltable(L);
+  lua_pushnil(L);
+  while (lua_next(L, -2) != 0) {
+    lua_pushvalue(L, -2);
+    lua_insert(L, -2);
+    lua_rawset(L, copy);
+  }
+  lua_pop(L, 1);
+  return 1;
+}
+
+// require, as the checks' shared host runs it: a module that runs (once, at its first require) adds
+// what it set to the globals every file starts from. Upvalues: the original require, those globals.
+int keeping_require(lua_State* L) {
+  lua_settop(L, 1);
+  snapshot_globals(L);  // 2
+  lua_pushvalue(L, lua_upvalueindex(1));
+  lua_pushvalue(L, 1);
+  lua_call(L, 1, LUA_MULTRET);
+  const int results = lua_gettop(L) - 2;
+  lua_pushglobaltable(L);
+  const int globals = lua_gettop(L);
+  lua_pushnil(L);
+  while (lua_next(L, globals) != 0) {
+    lua_pushvalue(L, -2);
+    lua_rawget(L, 2);
+    if (!lua_rawequal(L, -1, -2)) {
+      lua_pushvalue(L, -3);
+      lua_pushvalue(L, -3);
+      lua_rawset(L, lua_upvalueindex(2));
+    }
+    lua_pop(L, 2);
+  }
+  lua_pop(L, 1);
+  return results;
+}
+
+// Puts the globals back as the table at 1 holds them.
+int restore_globals(lua_State* L) {
+  lua_pushglobaltable(L);
+  const int globals = lua_gettop(L);
+  lua_pushnil(L);
+  while (lua_next(L, globals) != 0) {
+    lua_pushvalue(L, -2);
+    lua_rawget(L, 1);
+    if (!lua_rawequal(L, -1, -2)) {
+      lua_pushvalue(L, -3);
+      lua_insert(L, -2);
+      lua_rawset(L, globals);  // a field set to another value (or nil) while it is walked
+    } else {
+      lua_pop(L, 1);
+    }
+    lua_pop(L, 1);
+  }
+  lua_pushnil(L);
+  while (lua_next(L, 1) != 0) {
+    lua_pushvalue(L, -2);
+    if (lua_rawget(L, globals) == LUA_TNIL) {
+      lua_pushvalue(L, -3);
+      lua_pushvalue(L, -3);
+      lua_rawset(L, globals);
+    }
+    lua_pop(L, 2);
+  }
+  return 0;
+}
+
+// One host for every file, so that the shared modules run once: each file starts from the globals as
+// they stood before the first file, with what the modules set when they ran, and none of what another
+// file set; the problems the host logs once are logged again for each file.
+class CheckHost {
+ public:
+  CheckHost(const HostOptions& base, const HostFactory& make) {
+    HostOptions options = base;
+    options.log_sink = nullptr;
+    options.trace = false;
+    host_ = make(options);
+    lua_State* L = host_->L();
+    lua::StackGuard guard(L);
+    snapshot_globals(L);
+    lua_pushvalue(L, -1);
+    start_ = luaL_ref(L, LUA_REGISTRYINDEX);
+    lua_getglobal(L, "require");
+    lua_insert(L, -2);
+    lua_pushcclosure(L, keeping_require, 2);
+    lua_setglobal(L, "require");
+    lua_getglobal(L, "require");
+    lua_rawgeti(L, LUA_REGISTRYINDEX, start_);
+    lua_pushvalue(L, -2);
+    lua_setfield(L, -2, "require");  // the wrapper is one of the globals every file starts with
+  }
+  Host& host() { return *host_; }
+
+  // Before each file.
+  bool reset() {
+    lua_State* L = host_->L();
+    lua::StackGuard guard(L);
+    host_->forget_logged_once();
+    lua_pushcfunction(L, restore_globals);
+    lua_rawgeti(L, LUA_REGISTRYINDEX, start_);
+    return lua_pcall(L, 1, 0, 0) == LUA_OK;
+  }
+
+ private:
+  std::unique_ptr<Host> host_;
+  int start_ = LUA_NOREF;
+};
+
+// Whether the global `name` holds what the snapshot at `snapshot` holds under it.
+bool unchanged(lua_State* L, int snapshot, const std::string& name) {
+  lua::StackGuard guard(L);
+  lua::raw_field(L, snapshot, name.c_str());
+  lua::raw_global(L, name.c_str());
+  return lua_rawequal(L, -1, -2);
+}
+
+FileReport check_file(Host& host, const std::string& path) {
   FileReport report;
   std::vector<Problem>& problems = report.problems;
   const std::string file = path + ".lua";
-  HostOptions options = base;
-  options.log_sink = nullptr;
-  options.trace = false;
-  auto made = make(options);
-  Host& host = *made;
   lua_State* L = host.L();
   std::string text;
   lua::read_file(host.roots().front() + "/" + file, text);
@@ -101,9 +217,12 @@ FileReport check_file(const HostOptions& base, const std::string& path, const Ho
   host.level().check_file(path, text, problems);
   if (!problems.empty()) return report;
 
-  auto before = global_names(L);
+  lua::StackGuard guard(L);
+  snapshot_globals(L);
+  const int before = lua_gettop(L);
   size_t start = host.problems().size();
-  bool ran = host.run_script(path);
+  const std::optional<bool> as_data = host.level().run_as_data(path, text);
+  bool ran = as_data ? *as_data : host.run_script(path);
   for (size_t i = start; i < host.problems().size(); ++i) {
     Problem p = host.problems()[i];
     if (p.file.empty()) p.file = file;
@@ -113,17 +232,17 @@ FileReport check_file(const HostOptions& base, const std::string& path, const Ho
   if (!ran) return report;
 
   for (const auto& name : global_names(L)) {
-    if (before.count(name)) continue;
-    lua::StackGuard guard(L);
+    if (unchanged(L, before, name)) continue;
+    lua::StackGuard inner(L);
     lua::raw_global(L, name.c_str());
     try {
       if (is_screen_table(L, -1)) {
         auto tree = screen::read_screen(L, -1, name);
-        add_use(report, file, text, tree->on_fade_in, "on_fade_in of " + name);
-        add_use(report, file, text, tree->on_fade_out, "on_fade_out of " + name);
-        add_uses(report, file, text, tree->roots);
+        add_use(report, file, tree->on_fade_in, "on_fade_in of " + name);
+        add_use(report, file, tree->on_fade_out, "on_fade_out of " + name);
+        add_uses(report, file, tree->roots);
       } else if (name == "g_tutorial_screen") {
-        add_uses(report, file, text, screen::read_control_list(L, -1, name));
+        add_uses(report, file, screen::read_control_list(L, -1, name));
       }
     } catch (const screen::TreeError& e) {
       problems.push_back({file, line_of_quoted(text, last_id(e.what())), e.what()});
@@ -141,7 +260,8 @@ void add_once(std::vector<Problem>& problems, Problem p) {
 }  // namespace
 
 std::vector<Problem> check_script(const HostOptions& options, const std::string& path, const HostFactory& make) {
-  return check_file(options, path, make).problems;
+  CheckHost shared(options, make);
+  return check_file(shared.host(), path).problems;
 }
 
 namespace {
@@ -231,16 +351,22 @@ CheckReport check_files(const HostOptions& options, const HostFactory& make, con
   // problems and handler names are reported.
   std::set<std::string> functions;
   std::vector<HandlerUse> uses;
+  std::optional<CheckHost> shared;
   for (const auto& path : paths) {
-    FileReport report = check_file(options, path, make);
+    if (!shared || !shared->reset()) shared.emplace(options, make);
+    FileReport report = check_file(shared->host(), path);
     functions.merge(report.functions);
     if (!chosen.count(path)) continue;
     for (auto& p : report.problems) add_once(problems, std::move(p));
     for (auto& use : report.uses) uses.push_back(std::move(use));
   }
   // A handler that no script defines fails only when it is called: report it where it is named.
+  std::map<std::string, std::string> texts;  // of the files that name a missing function
   for (auto& use : uses) {
     if (functions.count(use.name)) continue;
+    auto [text, fresh] = texts.try_emplace(use.where.file);
+    if (fresh && shared) lua::read_file(shared->host().roots().front() + "/" + use.where.file, text->second);
+    use.where.line = line_of_quoted(text->second, use.name);
     use.where.message = use.what + " names the function \"" + use.name + "\", which no script defines";
     add_once(problems, std::move(use.where));
   }

@@ -1,4 +1,4 @@
-// `bowline check`: loads every script and level file of the game in a fresh host each and validates
+// `bowline check`: loads every script and level file of the game, each from the same start, and validates
 // what it declares, and looks for handler names (on_click, on_fade_in, on_fade_out) that no script
 // defines. Each problem is one `file:line: message`; a fault met by several files is reported once.
 #pragma once
@@ -14,8 +14,9 @@ namespace bowline::runtime {
 
 using lua::Problem;
 
-// Checks every .lua file under scripts/, levels/ and world/ of `options.root`, each in a fresh host
-// made by `make`.
+// Checks every .lua file under scripts/, levels/ and world/ of `options.root` in one host made by
+// `make`: each file starts from the globals as they stood before the first, with what the modules it
+// requires set when they ran (once), and sees nothing another file set.
 std::vector<Problem> check_game(const HostOptions& options, const HostFactory& make);
 
 struct CheckReport {
@@ -29,7 +30,7 @@ struct CheckReport {
 // a file argument that is no file of the game, are problems without a file.
 CheckReport check_files(const HostOptions& options, const HostFactory& make, const std::vector<std::string>& files);
 
-// Checks one script by path in a fresh host made by `make`.
+// Checks one script by path in a host made by `make`.
 std::vector<Problem> check_script(const HostOptions& options, const std::string& path, const HostFactory& make);
 
 // The 1-based line of the first `"needle"` (quoted) in `text`, or 0.

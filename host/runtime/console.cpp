@@ -121,10 +121,10 @@ int Console::run(std::istream& in, const std::string& source) {
     ++number;
     where_ = source.empty() ? "" : source + ":" + std::to_string(number) + ": ";
     failed_ = false;
-    const size_t faults = host_.problems().size();
+    const size_t faults = host_.problem_count();
     bool go_on = run_line(line);
-    const bool fault = strict_ && host_.problems().size() > faults;
-    if (fault) fail("--strict: the run ends at this fault: " + host_.problems()[faults].str());
+    const bool fault = strict_ && host_.problem_count() > faults;
+    if (fault) fail("--strict: the run ends at this fault: " + host_.latest_problem().str());
     if (failed_) ++failures;
     if (!go_on || fault) break;
     if (host_.services().exit_requested()) {

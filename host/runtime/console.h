@@ -29,8 +29,8 @@ class Console {
   // Runs every line of `in` until its end or `quit`; answers the number of commands that failed. With
   // a `source` (the file the lines come from) a failure is told as "! SOURCE:LINE: message".
   int run(std::istream& in, const std::string& source = {});
-  // Strict: a fault of the game's scripts or data (a script error, a refused fade or level: a new
-  // Host::problems() entry) ends the run after the command that met it, as a failure.
+  // Strict: a fault of the game's scripts or data (a script error, a refused fade or level: a problem
+  // the host met) ends the run after the command that met it, as a failure.
   void set_strict(bool strict) { strict_ = strict; }
   // Adds or replaces a command (the level commands come with the level stand-in).
   void add(const std::string& name, std::string usage, Command command);

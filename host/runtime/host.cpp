@@ -75,13 +75,15 @@ struct OperationTrampoline {
     auto index = static_cast<size_t>(lua_tointeger(L, lua_upvalueindex(2)));
     return lua::guarded(L, [&] {
       try {
-        std::string entry = host->operation_names_[index] + "(";
-        for (int i = 1, n = lua_gettop(L); i <= n; ++i) {
-          if (i > 1) entry += ", ";
-          entry += lua::describe_value(L, i);
+        if (host->journal_wanted()) {
+          std::string entry = host->operation_names_[index] + "(";
+          for (int i = 1, n = lua_gettop(L); i <= n; ++i) {
+            if (i > 1) entry += ", ";
+            entry += lua::describe_value(L, i);
+          }
+          entry += ")";
+          host->journal_entry(std::move(entry));
         }
-        entry += ")";
-        host->journal_entry(std::move(entry));
         return host->operations_[index](*host, L);
       } catch (const std::exception& e) {
         throw std::runtime_error("host." + host->operation_names_[index] + ": " + e.what());
@@ -101,6 +103,8 @@ Host::Host(HostOptions options) : options_(std::move(options)), lua_(options_.li
   lua_rawsetp(L, LUA_REGISTRYINDEX, kHostKey);
   lua_newtable(L);
   lua_setglobal(L, "host");
+  lua_createtable(L, kCompiledSlots, 0);
+  compiled_list_ = luaL_ref(L, LUA_REGISTRYINDEX);
   install_require();
   set_globals();
   register_screen_operations(*this);
@@ -190,7 +194,7 @@ void Host::add_operation(const char* name, Operation fn) {
 }
 
 void Host::log(const std::string& line, LogLevel level) {
-  log_.push_back(line);
+  if (options_.keep_records) log_.push_back(line);
   if (options_.log_sink && level >= options_.log_level) options_.log_sink(line);
 }
 
@@ -198,7 +202,9 @@ void Host::problem(lua::Problem p, const std::string& context, const std::string
   std::string line = p.str();
   if (!context.empty()) line = context + ": " + line;
   if (!outcome.empty()) line += "; " + outcome;
-  problems_.push_back(std::move(p));
+  ++problem_count_;
+  latest_problem_ = p;
+  if (options_.keep_records) problems_.push_back(std::move(p));
   log(line, LogLevel::Error);
 }
 
@@ -219,11 +225,11 @@ lua::Problem at_caller(lua_State* L, std::string message) {
 
 void Host::journal_entry(std::string entry) {
   if (options_.trace && options_.trace_sink) options_.trace_sink(entry);
-  journal_.push_back(std::move(entry));
+  if (options_.keep_records) journal_.push_back(std::move(entry));
 }
 
 void Host::play_sound(const std::string& name) {
-  sounds_.push_back(name);
+  if (options_.keep_records) sounds_.push_back(name);
   if (options_.trace && options_.trace_sink) options_.trace_sink("sound " + name);
 }
 
@@ -245,6 +251,30 @@ std::optional<lua::Problem> Host::load_chunk(const std::string& path, lua_State*
   if (!file) {
     return lua::Problem{{}, 0, "no script \"" + path + "\": " + path + ".lua does not exist under the game root"};
   }
+  // A screen script runs in full at every fade, from the same text: compiled once, run anew each time.
+  // (Level files are read without the compiler where they can be: they are not kept here.)
+  std::string text;
+  if (!is_level_path(path) && lua::read_file(*file, text)) {
+    lua_State* L = onto != nullptr ? onto : lua_.get();
+    auto known = compiled_.find(*file);
+    if (known != compiled_.end() && known->second.text == text) {
+      lua_rawgeti(L, LUA_REGISTRYINDEX, compiled_list_);
+      lua_rawgeti(L, -1, known->second.slot);
+      lua_remove(L, -2);
+      return std::nullopt;
+    }
+    auto result = lua_.load(L, text, "@" + path + ".lua");
+    if (!result) return lua::located(result.message, path + ".lua");
+    const int slot = known != compiled_.end() ? known->second.slot : static_cast<int>(compiled_.size()) + 1;
+    if (slot <= kCompiledSlots) {
+      lua_rawgeti(L, LUA_REGISTRYINDEX, compiled_list_);
+      lua_pushvalue(L, -2);
+      lua_rawseti(L, -2, slot);
+      lua_pop(L, 1);
+      compiled_[*file] = {std::move(text), slot};
+    }
+    return std::nullopt;
+  }
   auto result = lua_.load_file(onto != nullptr ? onto : lua_.get(), *file, "@" + path + ".lua");
   if (!result) return lua::located(result.message, path + ".lua");
   return std::nullopt;
@@ -259,6 +289,7 @@ bool Host::load_script(const std::string& path) {
 }
 
 bool Host::protected_call(int nargs, const std::string& what, const std::string& outcome) {
+  if (depth_ == 0) ++moment_;
   ++depth_;
   auto result = lua_.pcall(nargs, 0);
   --depth_;
@@ -360,6 +391,7 @@ bool Host::carry_out(const ScreenRequest& r) {
   }
   bool was_draining = draining_;
   draining_ = true;  // a fade asked for while this one runs waits for it
+  ++moment_;
   const bool level = is_level_path(path);
   const bool overlay = level && !restart && !loading_overlay_.empty();
   if (overlay) note("loading overlay shown");
@@ -380,8 +412,14 @@ bool Host::carry_out(const ScreenRequest& r) {
   };
   if (!restart) {
     if (refused(text_validators_)) return done(false);
-    if (!load_script(path)) return done(false);
-    if (!protected_call(0, path + ".lua", what + " failed, the screen stays as it was")) return done(false);
+    const std::string failed = what + " failed, the screen stays as it was";
+    const std::optional<bool> ran = data_runner_ ? data_runner_(path, failed) : std::nullopt;
+    if (ran.has_value()) {
+      if (!*ran) return done(false);
+    } else {
+      if (!load_script(path)) return done(false);
+      if (!protected_call(0, path + ".lua", failed)) return done(false);
+    }
   }
   std::unique_ptr<screen::Tree> tree;
   {
@@ -392,7 +430,7 @@ bool Host::carry_out(const ScreenRequest& r) {
     }
     if (!restart && refused(validators_)) return done(false);
     try {
-      tree = screen::read_screen(L, -1, table);
+      tree = screen::read_screen(L, -1, table, &shared_controls_);
     } catch (const screen::TreeError& e) {
       problem({path + ".lua", 0, e.what()}, what, "the screen stays as it was");
       return done(false);

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <unordered_map>
 #include <string>
 #include <variant>
 #include <vector>
@@ -63,6 +64,9 @@ struct HostOptions {
   std::string language;                     // a language to start with; "" keeps the stored one
   std::set<std::string> buttons_needed;     // optional buttons this build shows (get_button_needed)
   bool trace = false;                       // print each host call as it happens
+  // Keep the journal of host calls, the log, the sounds played and the problems in memory (tests and
+  // pictures read them). Without, each goes only to its sink as it comes, and a long run stays flat.
+  bool keep_records = true;
   lua::Limits limits;                       // the scripts' heap cap and instruction budget per call
   LogLevel log_level = LogLevel::Info;                 // the least level that reaches log_sink
   std::function<void(const std::string&)> log_sink;    // the log lines as they are written
@@ -129,6 +133,9 @@ class Host {
   // As find, but an id the screen lacks is logged once for `operation`.
   screen::Control* find_for(const char* operation, const std::string& id);
   int64_t now() const { return scheduler_.now(); }
+  // Counts the inputs the game handles: every script call from outside and every screen change. The
+  // save is read once per input (what another program wrote meanwhile shows at the next one).
+  std::uint64_t moment() const { return moment_; }
   Scheduler& scheduler() { return scheduler_; }
 
   const std::vector<std::string>& journal() const { return journal_; }
@@ -142,8 +149,15 @@ class Host {
   // "context: file:line: message; outcome" (context and outcome where given).
   void problem(lua::Problem problem, const std::string& context = {}, const std::string& outcome = {});
   void problem_once(const std::string& key, lua::Problem problem);
+  // Logs again what problem_once logged before (`bowline check`, between files).
+  void forget_logged_once() { logged_once_.clear(); }
   const std::vector<lua::Problem>& problems() const { return problems_; }
+  // How many problems were met, and the latest of them: kept with or without keep_records.
+  size_t problem_count() const { return problem_count_; }
+  const lua::Problem& latest_problem() const { return latest_problem_; }
   void journal_entry(std::string entry);
+  // Whether a journal entry goes anywhere (kept, or traced).
+  bool journal_wanted() const { return options_.keep_records || (options_.trace && options_.trace_sink); }
   void play_sound(const std::string& name);
 
   // --- Requests from scripts ----------------------------------------------------------------------
@@ -165,6 +179,14 @@ class Host {
   void add_validator(Validator validator) { validators_.push_back(std::move(validator)); }
   // As add_validator, but run before the script itself runs: a file refused here has run no code.
   void add_text_validator(Validator validator) { text_validators_.push_back(std::move(validator)); }
+  // Runs the script of a fade in place of compiling it, for a file a text validator read as data (the
+  // level stand-in sets it): answers nothing when it does not take the file, else whether it ran (an
+  // error logged with `outcome`).
+  using DataRunner = std::function<std::optional<bool>(const std::string& path, const std::string& outcome)>;
+  void set_data_runner(DataRunner runner) { data_runner_ = std::move(runner); }
+  // Controls read from the Lua table at `index` (a control that several screens list) are read once and
+  // copied at every later screen that lists the same table: it must not change meanwhile.
+  void share_controls(int index) { shared_controls_.share(L(), index); }
   // Reads the overlay list `table` (the loading overlay `g_parts`), laid over a level while it loads.
   bool load_overlay(const std::string& table);
   const std::vector<std::unique_ptr<screen::Control>>& loading_overlay() const { return loading_overlay_; }
@@ -205,7 +227,17 @@ class Host {
   std::string screen_path_;
   Scheduler scheduler_;
   int level_keys_ = LUA_NOREF;  // the compiled level keys script, in the registry
+  // Scripts compiled before, by file: the text they were compiled from and their slot in the registry's
+  // list of compiled chunks (made at its full size up front, so that keeping one allocates nothing).
+  struct Compiled {
+    std::string text;
+    int slot = 0;
+  };
+  static constexpr int kCompiledSlots = 64;
+  int compiled_list_ = LUA_NOREF;
+  std::unordered_map<std::string, Compiled> compiled_;
   int depth_ = 0;  // script calls in progress
+  std::uint64_t moment_ = 1;
   bool draining_ = false;
   std::optional<ScreenRequest> pending_;
   std::vector<Operation> operations_;
@@ -213,8 +245,12 @@ class Host {
   std::vector<std::function<void()>> refresh_hooks_;
   std::vector<std::function<void(const ScreenRequest&)>> screen_hooks_;
   std::vector<Validator> text_validators_, validators_;
+  DataRunner data_runner_;
+  screen::SharedControls shared_controls_;
   std::vector<std::string> journal_, log_, sounds_;
   std::vector<lua::Problem> problems_;
+  size_t problem_count_ = 0;
+  lua::Problem latest_problem_;
   std::set<std::string> logged_once_;
   std::vector<std::unique_ptr<screen::Control>> loading_overlay_;
   std::unique_ptr<Services> services_;

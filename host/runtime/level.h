@@ -2,6 +2,7 @@
 // root plugs it into the host.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,10 @@ class Level {
   // ran in the host; `text` is the file's text, for line numbers.
   virtual void check_file(const std::string& path, const std::string& text,
                           std::vector<lua::Problem>& problems) const = 0;
+  // `bowline check`: runs the file `path` holding `text` as data, without the compiler, where check_file
+  // has just found its format sound (what it runs is what the compiled file runs); answers nothing
+  // where it does not, else whether it ran (a fault logged as running the file logs it).
+  virtual std::optional<bool> run_as_data(const std::string& path, const std::string& text) = 0;
 };
 
 }  // namespace bowline::runtime

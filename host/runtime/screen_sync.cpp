@@ -14,7 +14,7 @@ using screen::Control;
 
 void each(Host& host, std::string_view id, const std::function<void(Control&)>& fn) {
   if (host.screen() == nullptr) return;
-  for (Control* c : host.screen()->find_all(std::string(id))) fn(*c);
+  for (Control* c = host.screen()->find(id); c != nullptr; c = c->next_same_id) fn(*c);
 }
 
 void set_chosen(Host& host, std::string_view id, bool chosen) {
@@ -98,37 +98,56 @@ void Services::refresh_settings() {
 }
 
 void Services::refresh_progress() {
+  // Only what the screen's controls show is read from the save.
+  const bool choose_level = host_.find("Level00") != nullptr;
+  const bool score = host_.find("label_totalscores") != nullptr;
+  const bool records = host_.find("record_name1") != nullptr;
+  bool achievements = false;
+  for (int number = 1; number <= store::kAchievements && !achievements; ++number) {
+    achievements = host_.find("achivment_button" + std::to_string(number)) != nullptr;
+  }
+  unsigned parts = 0;
+  if (choose_level || score) parts |= store::SaveView::kProgress;
+  if (records) parts |= store::SaveView::kRecords;
+  if (achievements) parts |= store::SaveView::kAchievements;
+  if (parts == 0) return;
+  const store::SaveView& view = store_->view(parts, host_.moment());
   // Level choice: the buttons of locked positions ("Level" + position - 1 in two digits) and the score.
-  if (host_.find("Level00") != nullptr) {
+  if (choose_level) {
+    const std::int64_t now = store_->time_now();
     for (int position = 1; position <= host_.options().num_levels; ++position) {
       char id[16];
       std::snprintf(id, sizeof id, "Level%02d", position - 1);
-      set_chosen(host_, id, store_->level_locked(position));
+      const bool in_store = position <= store_->options().num_levels;
+      set_chosen(host_, id, in_store ? view.locked(position, now) : store_->level_locked(position));
     }
   }
-  write_text(host_, "label_totalscores", std::to_string(store_->total_points()));
+  if (score) write_text(host_, "label_totalscores", std::to_string(view.total_points));
   // Records screen: a row per record, empty rows below them.
-  if (host_.find("record_name1") != nullptr) {
-    const auto records = store_->records(100);
+  if (records) {
     for (int row = 1; host_.find("record_name" + std::to_string(row)) != nullptr; ++row) {
-      const bool has = row <= static_cast<int>(records.size());
-      write_text(host_, "record_name" + std::to_string(row), has ? records[row - 1].name : "");
+      const bool has = row <= static_cast<int>(view.records.size());
+      write_text(host_, "record_name" + std::to_string(row), has ? view.records[row - 1].name : "");
       write_text(host_, "record_score" + std::to_string(row),
-                 has ? std::to_string(records[row - 1].points) : "");
+                 has ? std::to_string(view.records[row - 1].points) : "");
     }
   }
   // Achievements screen: an achievement not yet won shows its padlock (the Disable picture).
-  for (int number = 1; number <= store::kAchievements; ++number) {
-    const bool won = store_->achievement_won(number);
-    each(host_, "achivment_button" + std::to_string(number),
-         [&](Control& c) { c.state = won ? screen::kUp : screen::kDisable; });
+  if (achievements) {
+    for (int number = 1; number <= store::kAchievements; ++number) {
+      const bool won = view.achievement_won(number);
+      each(host_, "achivment_button" + std::to_string(number),
+           [&](Control& c) { c.state = won ? screen::kUp : screen::kDisable; });
+    }
   }
 }
 
 void Services::refresh_profiles() {
-  const auto names = store_->profile_names();
+  if (host_.find("hint_ex_profile_1") == nullptr && host_.find("button_add_profile") == nullptr) return;
+  const store::SaveView& view = store_->view(store::SaveView::kProfiles, host_.moment());
+  const auto& names = view.profile_names;
   const int count = static_cast<int>(names.size());
-  const int active = store_->active_slot();
+  const int active = view.active_slot;
   for (int slot = 1; host_.find("hint_ex_profile_" + std::to_string(slot)) != nullptr; ++slot) {
     const std::string n = std::to_string(slot);
     const bool exists = slot <= count;
@@ -154,12 +173,12 @@ void Services::translate_texts() {
   const std::string& language = store_->language();
   host_.screen()->for_each([&](Control& c, int) {
     if (!c.has_text || c.text.empty()) return;
-    std::string key = c.text;
+    std::string_view key = c.text;
     for (const auto& [id, value_key] : values) {
       if (c.id == id) key = value_key;
     }
     // A text that no table holds as a key is one shown unchanged ("1", "1.").
-    if (translations_.has(key, language)) c.host_text = translations_.text(key, language);
+    if (const std::string* text = translations_.find(key, language)) c.host_text = *text;
   });
 }
 

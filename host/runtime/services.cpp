@@ -40,11 +40,19 @@ int push(lua_State* L, std::int64_t value) {
 }
 int push(lua_State* L, int value) { return push(L, static_cast<std::int64_t>(value)); }
 
-// (play position) -> the store's answer, as an integer or a boolean.
-template <auto Query>
+// (play position) -> the store's answer, as an integer or a boolean: from the save's view, read once
+// per input; a position out of range is the store's to refuse (with its log line).
+template <auto Query, auto Field>
 int op_position(Host& host, lua_State* L) {
-  return push(L, (store_of(host).*Query)(int_arg(L, 1)));
+  const int position = int_arg(L, 1);
+  store::Store& store = store_of(host);
+  if (position < 1 || position > store.options().num_levels) return push(L, (store.*Query)(position));
+  const auto& progress = store.view(store::SaveView::kProgress, host.moment()).progress[static_cast<size_t>(position)];
+  return push(L, Field(store, progress));
 }
+constexpr int stars_of(const store::Store&, const store::SaveView::Progress& p) { return p.stars; }
+constexpr std::int64_t points_of(const store::Store&, const store::SaveView::Progress& p) { return p.points; }
+bool temp_opened(const store::Store& store, const store::SaveView::Progress& p) { return p.open_until > store.time_now(); }
 
 // (slot number): a profile operation of the store.
 template <bool (store::Store::*Change)(int)>
@@ -74,7 +82,7 @@ constexpr char kLeaderboardView[] =
     "show_leaderboard_game_center_screen: the platform's leaderboard view is not shown here";
 
 int op_get_last_available_level(Host& host, lua_State* L) {
-  return push(L, store_of(host).get_last_available_level());
+  return push(L, store_of(host).view(store::SaveView::kProgress, host.moment()).last_available);
 }
 
 int op_fill_delete_dialog_label_with_text(Host& host, lua_State* L) {
@@ -200,9 +208,9 @@ std::unique_ptr<Services> make_services(Host& host) {
   using store::Store;
   static constexpr std::pair<const char*, Operation> ops[] = {
       {"get_last_available_level", op_get_last_available_level},
-      {"get_stars_taken", op_position<&Store::get_stars_taken>},
-      {"get_points_for_level", op_position<&Store::get_points_for_level>},
-      {"get_level_temp_opened", op_position<&Store::get_level_temp_opened>},
+      {"get_stars_taken", op_position<&Store::get_stars_taken, stars_of>},
+      {"get_points_for_level", op_position<&Store::get_points_for_level, points_of>},
+      {"get_level_temp_opened", op_position<&Store::get_level_temp_opened, temp_opened>},
       {"set_sound_on", op_setting<&Store::set_sound_on>},
       {"set_vibra_on", op_setting<&Store::set_vibra_on>},
       {"set_difficulty", op_setting<&Store::set_difficulty>},

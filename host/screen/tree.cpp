@@ -28,7 +28,8 @@ class Reader {
  public:
   static constexpr size_t kMaxDepth = 32;
 
-  Reader(lua_State* L, std::string table) : L_(L), table_(std::move(table)) {}
+  Reader(lua_State* L, std::string table, SharedControls* shared = nullptr)
+      : L_(L), table_(std::move(table)), shared_(shared) {}
 
   [[noreturn]] void fail(const std::string& what) const {
     std::string where = table_;
@@ -53,7 +54,17 @@ class Reader {
         fail(std::string(what) + " entry " + std::to_string(i) + " is a " + luaL_typename(L_, -1) +
              ", not a control table");
       }
-      out.push_back(read_control(lua_gettop(L_), parent, i));
+      const void* table = shared_ ? lua_topointer(L_, -1) : nullptr;
+      if (table != nullptr && shared_->shared(table)) {
+        if (const Control* read = shared_->controls(table)) {
+          out.push_back(copy_control(*read, parent));
+        } else {
+          out.push_back(read_control(lua_gettop(L_), parent, i));
+          shared_->keep(table, *out.back());
+        }
+      } else {
+        out.push_back(read_control(lua_gettop(L_), parent, i));
+      }
       lua_pop(L_, 1);
     }
     return out;
@@ -262,6 +273,7 @@ class Reader {
 
   lua_State* L_;
   std::string table_;
+  SharedControls* shared_;
   std::vector<const std::string*> path_;  // ids of the controls being read, for messages
 };
 
@@ -322,10 +334,73 @@ void Tree::index() {
   add(add, roots);
 }
 
-std::unique_ptr<Tree> read_screen(lua_State* L, int index, const std::string& table_name) {
+SharedControls::~SharedControls() {
+  for (const Entry& e : entries_) luaL_unref(L_, LUA_REGISTRYINDEX, e.ref);
+}
+
+void SharedControls::share(lua_State* L, int index) {
+  if (!lua_istable(L, index) || shared(lua_topointer(L, index))) return;
+  L_ = L;
+  lua_pushvalue(L, index);
+  const void* table = lua_topointer(L, -1);
+  entries_.push_back({table, luaL_ref(L, LUA_REGISTRYINDEX), nullptr});
+}
+
+bool SharedControls::shared(const void* table) const {
+  for (const Entry& e : entries_) {
+    if (e.table == table) return true;
+  }
+  return false;
+}
+
+const Control* SharedControls::controls(const void* table) const {
+  for (const Entry& e : entries_) {
+    if (e.table == table) return e.read.get();
+  }
+  return nullptr;
+}
+
+void SharedControls::keep(const void* table, const Control& read) {
+  for (Entry& e : entries_) {
+    if (e.table == table) e.read = copy_control(read, nullptr);
+  }
+}
+
+// Every field is copied by name: a field added to Control must be added here too (the size says so on
+// this platform).
+static_assert(sizeof(void*) != 8 || sizeof(Control) == 664, "copy_control copies every field of Control");
+
+std::unique_ptr<Control> copy_control(const Control& c, Control* parent) {
+  auto out = std::make_unique<Control>();
+  out->id = c.id;
+  out->kind = c.kind;
+  out->rect = c.rect;
+  out->sprite = c.sprite;
+  out->sprites = c.sprites;
+  out->font = c.font;
+  out->text = c.text;
+  out->alignment = c.alignment;
+  out->alignment_vert = c.alignment_vert;
+  out->has_text = c.has_text;
+  out->on_click = c.on_click;
+  out->on_click_snd = c.on_click_snd;
+  out->show_events = c.show_events;
+  out->hide_events = c.hide_events;
+  out->id_in_cpp = c.id_in_cpp;
+  out->parent = parent;
+  out->visible = c.visible;
+  out->state = c.state;
+  out->sprite_override = c.sprite_override;
+  out->host_text = c.host_text;
+  out->children.reserve(c.children.size());
+  for (const auto& child : c.children) out->children.push_back(copy_control(*child, out.get()));
+  return out;
+}
+
+std::unique_ptr<Tree> read_screen(lua_State* L, int index, const std::string& table_name, SharedControls* shared) {
   StackGuard guard(L);
   index = lua_absindex(L, index);
-  Reader reader(L, table_name);
+  Reader reader(L, table_name, shared);
   if (!lua_istable(L, index)) reader.fail("is not a table");
   auto tree = std::make_unique<Tree>();
   tree->table_name = table_name;

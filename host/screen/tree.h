@@ -48,8 +48,40 @@ class Tree {
   std::unordered_map<std::string_view, Control*> by_id_;
 };
 
-// Reads the screen table at `index` (a ScreenDescription: on_fade_in, on_fade_out, controls).
-std::unique_ptr<Tree> read_screen(lua_State* L, int index, const std::string& table_name);
+// Control tables read once and copied after: a table shared here (kept alive by a registry reference,
+// so that no other table takes its address) is read where a screen first lists it, and every later
+// screen that lists it gets a copy of the controls read then. The table must not change meanwhile.
+class SharedControls {
+ public:
+  SharedControls() = default;
+  ~SharedControls();
+  SharedControls(const SharedControls&) = delete;
+  SharedControls& operator=(const SharedControls&) = delete;
+
+  // Shares the table at `index` (anything else is ignored), once.
+  void share(lua_State* L, int index);
+  // Whether the table `table` (lua_topointer) is shared; its controls as first read, or nullptr.
+  bool shared(const void* table) const;
+  const Control* controls(const void* table) const;
+  void keep(const void* table, const Control& read);
+
+ private:
+  struct Entry {
+    const void* table;
+    int ref;
+    std::unique_ptr<Control> read;
+  };
+  lua_State* L_ = nullptr;
+  std::vector<Entry> entries_;
+};
+
+// A copy of a control and everything under it, in the state it is declared with.
+std::unique_ptr<Control> copy_control(const Control& c, Control* parent);
+
+// Reads the screen table at `index` (a ScreenDescription: on_fade_in, on_fade_out, controls); controls
+// of a table shared in `shared` are copied from their first reading.
+std::unique_ptr<Tree> read_screen(lua_State* L, int index, const std::string& table_name,
+                                  SharedControls* shared = nullptr);
 
 // Reads a bare list of controls at `index` (an overlay such as the tutorial's).
 std::vector<std::unique_ptr<Control>> read_control_list(lua_State* L, int index, const std::string& table_name);

@@ -91,6 +91,8 @@ class Database {
   std::string query_text(std::string_view sql);
   std::int64_t last_insert_rowid() const;
   int changes() const;
+  // Every row this connection has changed since it was opened.
+  std::int64_t total_changes() const;
 
   // Throws a StoreError naming the file, what was done and SQLite's message.
   [[noreturn]] void fail(std::string_view what) const;
@@ -100,10 +102,12 @@ class Database {
   sqlite3* db_ = nullptr;
 };
 
-// BEGIN IMMEDIATE on construction; rolls back in the destructor unless commit() ran.
+// BEGIN IMMEDIATE (a write) or BEGIN (a read) on construction; rolls back in the destructor unless
+// commit() ran.
 class Transaction {
  public:
-  explicit Transaction(Database& db);
+  enum class Kind { Write, Read };
+  explicit Transaction(Database& db, Kind kind = Kind::Write);
   ~Transaction();
   Transaction(const Transaction&) = delete;
   Transaction& operator=(const Transaction&) = delete;

@@ -560,6 +560,95 @@ std::vector<Record> Store::records(int limit) const {
   return rows;
 }
 
+// --- The screens' view -------------------------------------------------------------------------------
+
+struct Store::ViewStatements {
+  explicit ViewStatements(Database& db)
+      : version(db, "PRAGMA data_version"),
+        names(db, "SELECT id, name FROM profiles ORDER BY id"),
+        last(db, "SELECT last_available FROM profiles WHERE id = ?1"),
+        progress(db, "SELECT position, stars, " + std::string(kPointsInBounds) +
+                         ", open_until FROM progress WHERE profile = ?1"),
+        achievements(db, "SELECT number FROM achievements WHERE profile = ?1"),
+        records(db, "SELECT p.name, sum(" + std::string(kPointsInBounds) + ") AS total "
+                    "FROM profiles p JOIN progress g ON g.profile = p.id "
+                    "GROUP BY p.id HAVING total > 0 ORDER BY total DESC, p.id LIMIT 100") {}
+  Statement version, names, last, progress, achievements, records;
+};
+
+const SaveView& Store::view(unsigned parts, std::uint64_t moment) const {
+  if (!view_statements_) view_statements_ = std::make_unique<ViewStatements>(db_);
+  std::int64_t data_version = view_version_;
+  if (moment == 0 || moment != view_moment_) {
+    Statement& version = view_statements_->version;
+    data_version = version.step() ? version.int_at(0) : 0;
+    version.reset();
+    view_moment_ = moment;
+  }
+  if (data_version != view_version_ || db_.total_changes() != view_changes_) {
+    view_.parts = 0;
+    view_version_ = data_version;
+    view_changes_ = db_.total_changes();
+  }
+  if ((view_.parts & parts) != parts) read_view(parts & ~view_.parts);
+  return view_;
+}
+
+void Store::read_view(unsigned parts) const {
+  ViewStatements& s = *view_statements_;
+  // One read transaction for every part: they agree with each other.
+  view_.parts &= ~parts;  // a part whose read fails is read again
+  Transaction transaction(db_, Transaction::Kind::Read);
+  {
+    if (parts & SaveView::kProfiles) {
+      view_.profile_names.clear();
+      view_.active_slot = 0;
+      while (s.names.step()) {
+        view_.profile_names.push_back(s.names.text_at(1));
+        if (s.names.int_at(0) == active_id_) view_.active_slot = static_cast<int>(view_.profile_names.size());
+      }
+      s.names.reset();
+    }
+    if (parts & SaveView::kProgress) {
+      view_.progress.assign(static_cast<std::size_t>(options_.num_levels) + 1, {});
+      view_.total_points = 0;
+      view_.last_available = 1;
+      if (active_id_ != 0) {
+        s.last.bind(1, active_id_);
+        if (s.last.step()) {
+          view_.last_available = static_cast<int>(std::clamp<std::int64_t>(s.last.int_at(0), 1, options_.num_levels));
+        }
+        s.last.reset();
+        s.progress.bind(1, active_id_);
+        while (s.progress.step()) {
+          const std::int64_t position = s.progress.int_at(0);
+          view_.total_points += s.progress.int_at(2);
+          if (position < 1 || position > options_.num_levels) continue;
+          view_.progress[static_cast<std::size_t>(position)] = {stars_in_bounds(s.progress.int_at(1)),
+                                                                s.progress.int_at(2), s.progress.int_at(3)};
+        }
+        s.progress.reset();
+      }
+    }
+    if (parts & SaveView::kAchievements) {
+      view_.achievements = 0;
+      s.achievements.bind(1, active_id_);
+      while (s.achievements.step()) {
+        const std::int64_t number = s.achievements.int_at(0);
+        if (number >= 1 && number <= 32) view_.achievements |= 1u << (number - 1);
+      }
+      s.achievements.reset();
+    }
+    if (parts & SaveView::kRecords) {
+      view_.records.clear();
+      while (s.records.step()) view_.records.push_back({s.records.text_at(0), s.records.int_at(1)});
+      s.records.reset();
+    }
+  }
+  transaction.commit();
+  view_.parts |= parts;
+}
+
 // --- Settings ---------------------------------------------------------------------------------------
 
 bool Store::set_sound_on(std::string_view pressed_id) {

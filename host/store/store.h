@@ -65,6 +65,36 @@ struct StoreOptions {
   std::function<std::int64_t()> clock = {};
 };
 
+// What the screens show of the active profile and of all profiles, as the save holds it. Parts are read
+// on demand, each part in the same read transaction as the others asked for with it.
+struct SaveView {
+  enum Part : unsigned { kProfiles = 1, kProgress = 2, kAchievements = 4, kRecords = 8 };
+  struct Progress {
+    int stars = 0;
+    std::int64_t points = 0;
+    std::int64_t open_until = 0;
+  };
+  unsigned parts = 0;  // the parts read
+  // kProfiles
+  std::vector<std::string> profile_names;
+  int active_slot = 0;
+  // kProgress: by play position (index 0 unused)
+  int last_available = 1;
+  std::vector<Progress> progress;
+  std::int64_t total_points = 0;
+  // kAchievements: bit n - 1 for achievement n
+  std::uint32_t achievements = 0;
+  // kRecords: the best 100 totals
+  std::vector<Record> records;
+
+  // As Store::level_locked, at the time `now` (milliseconds since the epoch).
+  bool locked(int position, std::int64_t now) const {
+    if (position < 1 || position >= static_cast<int>(progress.size())) return true;
+    return position > last_available && progress[static_cast<std::size_t>(position)].open_until <= now;
+  }
+  bool achievement_won(int number) const { return number >= 1 && number <= 32 && (achievements >> (number - 1)) & 1u; }
+};
+
 // "$XDG_DATA_HOME/bowline/save.db", else "$HOME/.local/share/bowline/save.db"; nothing without either.
 std::optional<std::string> default_save_path();
 
@@ -122,6 +152,14 @@ class Store {
   // The best total scores of all profiles, highest first; profiles without points have none.
   std::vector<Record> records(int limit) const;
 
+  // The `parts` of the save's view (SaveView::Part bits), read where the save changed since they were
+  // last read: by this store (its writes) or by another connection to the same file (PRAGMA
+  // data_version). Parts not asked for may be stale. The reference stays valid until the next call.
+  // Calls under the same nonzero `moment` (one input the game handles) look for another connection's
+  // writes once, at the first: they see the save as it stood then, with this store's own writes.
+  const SaveView& view(unsigned parts, std::uint64_t moment = 0) const;
+  std::int64_t time_now() const { return now(); }
+
   // --- Settings, shared by every profile ---------------------------------------------------------
   bool sound_on() const { return sound_on_; }
   bool vibra_on() const { return vibra_on_; }
@@ -172,6 +210,14 @@ class Store {
   Difficulty difficulty_ = Difficulty::Normal;
   std::string language_ = "en";
   bool rateit_needed_ = true;
+  void read_view(unsigned parts) const;
+
+  mutable SaveView view_;
+  mutable std::int64_t view_version_ = -1;   // data_version when view_ was read
+  mutable std::int64_t view_changes_ = -1;   // this connection's total changes then
+  mutable std::uint64_t view_moment_ = 0;    // the moment data_version was last read in
+  struct ViewStatements;
+  mutable std::unique_ptr<ViewStatements> view_statements_;
   mutable std::optional<Statement> read_progress_;
   mutable std::optional<Statement> write_win_;
 };

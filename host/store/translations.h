@@ -31,10 +31,11 @@ class Translations {
   // Whether `code` or English holds the key.
   bool has(std::string_view key, std::string_view code) const;
   bool has_language(std::string_view code) const { return tables_.find(code) != tables_.end(); }
+  // The text of `key` in `code`, else in English; nullptr where neither holds it.
+  const std::string* find(std::string_view key, std::string_view code) const;
 
  private:
   using Table = std::map<std::string, std::string, std::less<>>;
-  const std::string* find(std::string_view key, std::string_view code) const;
   std::map<std::string, Table, std::less<>> tables_;
 };
 

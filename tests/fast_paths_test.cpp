@@ -1,0 +1,132 @@
+// The shortcuts the host takes for speed give what the plain road gives: a level file run as data
+// builds the very table the compiled file builds; the screens' view of the save sees what another
+// program wrote to the same file; a screen script compiled once runs anew at every fade.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "host/game/compose.h"
+#include "host/store/store.h"
+#include "tests/host_fixture.h"
+#include "tests/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using bowline::test::HostFixture;
+using bowline::test::kGameRoot;
+using bowline::test::TempDir;
+
+// Every key and value of a global table in the order `next` walks them (so the tables' layouts must
+// agree too), numbers with their subtype, the location root by name.
+constexpr const char* kDump = R"(
+  local function dump(v, out)
+    if rawequal(v, g_common_location_interface) then out[#out + 1] = "<root>"; return end
+    local t = type(v)
+    if t == "table" then
+      out[#out + 1] = "{#" .. #v
+      for k, x in next, v do
+        dump(k, out); out[#out + 1] = "="; dump(x, out); out[#out + 1] = ","
+      end
+      out[#out + 1] = "}"
+    elseif t == "number" then
+      out[#out + 1] = math.type(v) .. ":" .. string.format("%.17g", v)
+    elseif t == "string" then
+      out[#out + 1] = string.format("%q", v)
+    else
+      out[#out + 1] = tostring(v)
+    end
+  end
+  function dump_global(name)
+    local out = {}
+    dump(_G[name], out)
+    dumped = table.concat(out)
+  end
+)";
+
+class FastPathTest : public HostFixture {};
+
+TEST_F(FastPathTest, EveryLevelFileRunAsDataBuildsTheTableTheCompiledFileBuilds) {
+  lua(kDump);
+  int files = 0;
+  for (const auto& entry : fs::directory_iterator(fs::path(kGameRoot) / "levels")) {
+    const std::string name = entry.path().stem().string();
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(fade("levels/" + name, name)) << log_text();
+    lua("dump_global('" + name + "')");
+    const std::string as_data = global("dumped");
+    ASSERT_TRUE(host().run_script("levels/" + name)) << log_text();  // compiled and run
+    lua("dump_global('" + name + "')");
+    EXPECT_EQ(as_data, global("dumped"));
+    ++files;
+  }
+  EXPECT_GT(files, 0);
+  // The location screen's module ran once, for every level.
+  lua("assert(package.loaded['scripts.screen_location'])");
+}
+
+TEST_F(FastPathTest, TheLevelChoiceShowsWhatAnotherProgramWroteToTheSave) {
+  TempDir dir;
+  const std::string save = (dir / "save.db").string();
+  {
+    bowline::store::Store first(save);
+    first.create_profile("A");
+  }
+  start({.save_path = save});
+  ASSERT_TRUE(fade("scripts/screen_menu_choose_level", "g_menu_choose_level_screen"));
+  EXPECT_EQ(state("Level01"), bowline::screen::kDisable) << "position 2 starts locked";
+  {
+    bowline::store::Store other(save);
+    ASSERT_TRUE(other.record_win(1, 3, 500));
+  }
+  ASSERT_TRUE(fade("scripts/screen_menu_choose_level", "g_menu_choose_level_screen"));
+  EXPECT_EQ(state("Level01"), bowline::screen::kUp) << "the other program's win opened position 2";
+  EXPECT_EQ(text("label_totalscores"), "500");
+  lua("assert(host.get_stars_taken(1) == 3)");
+}
+
+TEST_F(FastPathTest, AScreenScriptEditedBetweenFadesRunsAsItNowStands) {
+  TempDir dir;
+  fs::create_directories(dir / "scripts");
+  const auto write = [&](const std::string& caption) {
+    std::ofstream(dir / "scripts" / "screen_x.lua")
+        << "g_x_screen = { on_fade_in = 'x_in', on_fade_out = 'x_out', controls = {\n"
+           "  { id = 'label_x', kind = 'label', rect = {0, 0, 10, 10}, font = 'fontStandart', text = '"
+        << caption << "' } } }\nfunction x_in() end\nfunction x_out() end\nfaded = (faded or 0) + 1\n";
+  };
+  start({.root = dir.path().string(), .extra_root = kGameRoot});
+  write("one");
+  ASSERT_TRUE(fade("scripts/screen_x", "g_x_screen")) << log_text();
+  ASSERT_TRUE(fade("scripts/screen_x", "g_x_screen")) << log_text();
+  EXPECT_EQ(text("label_x"), "one");
+  EXPECT_EQ(global("faded"), "2") << "the script runs in full at every fade";
+  write("two");
+  ASSERT_TRUE(fade("scripts/screen_x", "g_x_screen")) << log_text();
+  EXPECT_EQ(text("label_x"), "two");
+}
+
+// `bowline check` runs every file in one host, and each still sees none of what another file set; a
+// module runs once and what it set stays for every file that requires it.
+TEST(CheckIsolationTest, EachFileStartsFromTheGlobalsBeforeItWithWhatModulesSet) {
+  TempDir dir;
+  fs::create_directories(dir / "scripts");
+  const std::pair<const char*, const char*> files[] = {
+      {"a_defines", "function helper_of_a() end\nleft_by_a = 1\n"},
+      {"b_uses", "assert(left_by_a == nil, 'a global of another file')\nhelper_of_a()\n"},
+      {"c_requires", "require 'scripts.m'\nassert(m_global == 1)\nm_global = 2\n"},
+      {"d_requires", "require 'scripts.m'\nassert(m_global == 1, 'changed by another file')\n"},
+      {"m", "m_runs = (m_runs or 0) + 1\nm_global = 1\n"},
+  };
+  for (const auto& [name, text] : files) std::ofstream(dir / "scripts" / (std::string(name) + ".lua")) << text;
+  bowline::runtime::HostOptions options;
+  options.root = dir.path().string();
+  options.extra_roots.push_back(kGameRoot);
+  const auto problems = bowline::game::check_game(options);
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_EQ(problems[0].file, "scripts/b_uses.lua");
+  EXPECT_EQ(problems[0].line, 2) << problems[0].message;  // helper_of_a is not defined for it
+}
+
+}  // namespace
