@@ -107,9 +107,9 @@ void Services::refresh_progress() {
     achievements = host_.find("achivment_button" + std::to_string(number)) != nullptr;
   }
   unsigned parts = 0;
-  if (choose_level || score) parts |= store::SaveView::kProgress;
-  if (records) parts |= store::SaveView::kRecords;
-  if (achievements) parts |= store::SaveView::kAchievements;
+  if (choose_level || score) parts |= store::SaveView::kProgressPart;
+  if (records) parts |= store::SaveView::kRecordsPart;
+  if (achievements) parts |= store::SaveView::kAchievementsPart;
   if (parts == 0) return;
   const store::SaveView& view = store_->view(parts, host_.moment());
   // Level choice: the buttons of locked positions ("Level" + position - 1 in two digits) and the score.
@@ -144,7 +144,7 @@ void Services::refresh_progress() {
 
 void Services::refresh_profiles() {
   if (host_.find("hint_ex_profile_1") == nullptr && host_.find("button_add_profile") == nullptr) return;
-  const store::SaveView& view = store_->view(store::SaveView::kProfiles, host_.moment());
+  const store::SaveView& view = store_->view(store::SaveView::kProfilesPart, host_.moment());
   const auto& names = view.profile_names;
   const int count = static_cast<int>(names.size());
   const int active = view.active_slot;

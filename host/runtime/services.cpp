@@ -47,7 +47,7 @@ int op_position(Host& host, lua_State* L) {
   const int position = int_arg(L, 1);
   store::Store& store = store_of(host);
   if (position < 1 || position > store.options().num_levels) return push(L, (store.*Query)(position));
-  const auto& progress = store.view(store::SaveView::kProgress, host.moment()).progress[static_cast<size_t>(position)];
+  const auto& progress = store.view(store::SaveView::kProgressPart, host.moment()).progress[static_cast<size_t>(position)];
   return push(L, Field(store, progress));
 }
 constexpr int stars_of(const store::Store&, const store::SaveView::Progress& p) { return p.stars; }
@@ -82,7 +82,7 @@ constexpr char kLeaderboardView[] =
     "show_leaderboard_game_center_screen: the platform's leaderboard view is not shown here";
 
 int op_get_last_available_level(Host& host, lua_State* L) {
-  return push(L, store_of(host).view(store::SaveView::kProgress, host.moment()).last_available);
+  return push(L, store_of(host).view(store::SaveView::kProgressPart, host.moment()).last_available);
 }
 
 int op_fill_delete_dialog_label_with_text(Host& host, lua_State* L) {

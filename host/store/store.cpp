@@ -600,7 +600,7 @@ void Store::read_view(unsigned parts) const {
   view_.parts &= ~parts;  // a part whose read fails is read again
   Transaction transaction(db_, Transaction::Kind::Read);
   {
-    if (parts & SaveView::kProfiles) {
+    if (parts & SaveView::kProfilesPart) {
       view_.profile_names.clear();
       view_.active_slot = 0;
       while (s.names.step()) {
@@ -609,7 +609,7 @@ void Store::read_view(unsigned parts) const {
       }
       s.names.reset();
     }
-    if (parts & SaveView::kProgress) {
+    if (parts & SaveView::kProgressPart) {
       view_.progress.assign(static_cast<std::size_t>(options_.num_levels) + 1, {});
       view_.total_points = 0;
       view_.last_available = 1;
@@ -630,7 +630,7 @@ void Store::read_view(unsigned parts) const {
         s.progress.reset();
       }
     }
-    if (parts & SaveView::kAchievements) {
+    if (parts & SaveView::kAchievementsPart) {
       view_.achievements = 0;
       s.achievements.bind(1, active_id_);
       while (s.achievements.step()) {
@@ -639,7 +639,7 @@ void Store::read_view(unsigned parts) const {
       }
       s.achievements.reset();
     }
-    if (parts & SaveView::kRecords) {
+    if (parts & SaveView::kRecordsPart) {
       view_.records.clear();
       while (s.records.step()) view_.records.push_back({s.records.text_at(0), s.records.int_at(1)});
       s.records.reset();

@@ -68,23 +68,23 @@ struct StoreOptions {
 // What the screens show of the active profile and of all profiles, as the save holds it. Parts are read
 // on demand, each part in the same read transaction as the others asked for with it.
 struct SaveView {
-  enum Part : unsigned { kProfiles = 1, kProgress = 2, kAchievements = 4, kRecords = 8 };
+  enum Part : unsigned { kProfilesPart = 1, kProgressPart = 2, kAchievementsPart = 4, kRecordsPart = 8 };
   struct Progress {
     int stars = 0;
     std::int64_t points = 0;
     std::int64_t open_until = 0;
   };
   unsigned parts = 0;  // the parts read
-  // kProfiles
+  // kProfilesPart
   std::vector<std::string> profile_names;
   int active_slot = 0;
-  // kProgress: by play position (index 0 unused)
+  // kProgressPart: by play position (index 0 unused)
   int last_available = 1;
   std::vector<Progress> progress;
   std::int64_t total_points = 0;
   // kAchievements: bit n - 1 for achievement n
   std::uint32_t achievements = 0;
-  // kRecords: the best 100 totals
+  // kRecordsPart: the best 100 totals
   std::vector<Record> records;
 
   // As Store::level_locked, at the time `now` (milliseconds since the epoch).
