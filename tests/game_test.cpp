@@ -14,6 +14,7 @@
 #include "host/runtime/console.h"
 #include "host/runtime/services.h"
 #include "host/store/store.h"
+#include "host/store/translations.h"
 #include "tests/host_fixture.h"
 
 namespace {
@@ -374,6 +375,50 @@ TEST_F(GameTest, ConsoleCommandsWinLosePauseTrayAndShow) {
   EXPECT_EQ(console2.run(script2), 0) << out2.str();
   EXPECT_EQ(global("REASON_OF_LOSE"), "1");
   EXPECT_EQ(global("ARROWS_CAN_BE_SHOWN"), "1");
+}
+
+// A failure shows the command's usage only when the words did not fit it; a failure of another kind (a
+// save that could not be written) is told alone.
+TEST_F(GameTest, OnlyAUsageErrorShowsTheUsage) {
+  start_game();
+  std::ostringstream out;
+  bowline::runtime::Console console(host(), out);
+  console.add("store", "store N", [](const std::vector<std::string>& w) {
+    if (bowline::runtime::parse_integer(w.at(1)) > 0) throw std::runtime_error("disk full");
+  });
+  for (const char* line : {"store x", "store 5", "store 0"}) console.run_line(line);
+  EXPECT_EQ(out.str(), "! store: \"x\" is not a whole number (usage: store N)\n! store: disk full\n");
+}
+
+// The level-status dialog's headline is the host's, in the player's language: after a win, and after a
+// loss once a restart has brought the dialog back empty.
+TEST_F(GameTest, TheStatusHeadlineAfterAWinAndALossInEveryLanguage) {
+  const char* const kHeadline = "label_dialog_level_status_infor";
+  const auto translations = bowline::store::Translations::load(kGameRoot + "/host/resources/lang");
+  for (const auto& language : bowline::store::kLanguages) {
+    const std::string code(language.code);
+    SCOPED_TRACE(code);
+    const std::string won = translations.text("LevelWon", code), lost = translations.text("LevelLost", code);
+    EXPECT_NE(won, "LevelWon");
+    EXPECT_NE(lost, "LevelLost");
+    if (code != "en") {  // each language has its own words, not the English ones it would fall back to
+      EXPECT_NE(won, translations.text("LevelWon", "en"));
+      EXPECT_NE(lost, translations.text("LevelLost", "en"));
+    }
+    host_.reset();
+    start({.language = code});
+    store().create_profile("ANNA");
+    lua("require 'scripts.globals'; current_level = 1");
+    ASSERT_TRUE(fade("levels/Level00", "Level00")) << log_text();
+    EXPECT_EQ(text(kHeadline), "");
+    ASSERT_TRUE(game().win(700, 2));
+    EXPECT_EQ(text(kHeadline), won);
+    ASSERT_TRUE(tap("button_dialog_level_status_replay"));
+    EXPECT_EQ(text(kHeadline), "");
+    ASSERT_TRUE(game().lose(1, 1));
+    EXPECT_EQ(text(kHeadline), lost);
+    EXPECT_TRUE(open("dialog_level_status"));
+  }
 }
 
 // Each broken fixture level is refused with its file and line, and the level before stays on show.

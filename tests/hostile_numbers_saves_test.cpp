@@ -32,6 +32,7 @@
 #include "host/store/store.h"
 #include "tests/fixtures/store/save_files.h"
 #include "tests/host_fixture.h"
+#include "tests/shell.h"
 #include "tests/temp_dir.h"
 
 namespace {
@@ -95,8 +96,8 @@ const CommandCase kCommands[] = {
     {"wait_one_ms_past_a_day", "wait 86400001", "wait: 86400001 ms is out of range"},
     {"wait_negative", "wait -1", "wait: -1 ms is out of range"},
     {"wait_beyond_64_bits", "wait 99999999999999999999",
-     "wait: 99999999999999999999 is out of range for a whole number (usage: wait MS)"},
-    {"wait_not_whole", "wait 1e3", "wait: not a whole number: 1e3 (usage: wait MS)"},
+     "wait: \"99999999999999999999\" is out of range (usage: wait MS)"},
+    {"wait_not_whole", "wait 1e3", "wait: \"1e3\" is not a whole number (usage: wait MS)"},
     {"wait_past_the_end_of_the_clock", "wait 1001",
      "wait: 1001 ms from 999999999999000 ms would pass the end of the clock at 1000000000000000 ms; the clock stays "
      "at 999999999999000 ms",
@@ -105,7 +106,7 @@ const CommandCase kCommands[] = {
     {"win_one_point_too_many", "win 1000001 3", "win: points are 0 to 1000000, not 1000001"},
     {"win_negative_points", "win -1 3", "win: points are 0 to 1000000, not -1"},
     {"win_points_beyond_64_bits", "win 99999999999999999999 3",
-     "win: 99999999999999999999 is out of range for a whole number (usage: win [POINTS [STARS]])"},
+     "win: \"99999999999999999999\" is out of range (usage: win [POINTS [STARS]])"},
     {"win_stars_as_typed", "win 5 99", "win: stars are 0 to 3, not 99"},
     {"win_stars_beyond_int", "win 5 4294967299", "win: stars are 0 to 3, not 4294967299"},
     {"win_negative_stars", "win 5 -1", "win: stars are 0 to 3, not -1"},
@@ -133,7 +134,9 @@ TEST_P(HostileCommandTest, OneLineAndTheHostGoesOn) {
   out.str("");
   console.run_line("wait 50");
   console.run_line("win 1000000 3");
-  EXPECT_EQ(out.str(), "") << out.str();
+  EXPECT_EQ(out.str().find("! "), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find(" won with 1000000 points and 3 star(s) at play position 1\n"), std::string::npos)
+      << out.str();
   EXPECT_EQ(host().now(), c.clock + 50);
   EXPECT_EQ(store().get_points_for_level(1), kMaxLevelPoints);
   EXPECT_EQ(text("label_dialog_level_status_global_scores"), "1000000");
@@ -273,23 +276,13 @@ INSTANTIATE_TEST_SUITE_P(Hostile, HostileOldSaveTest, ::testing::ValuesIn(kOldSa
 
 // --- Save files the program cannot use ---------------------------------------------------------------
 
-struct ProgramRun {
-  int exit_code = -1;
-  std::string out;
-};
+using ProgramRun = bowline::test::ShellRun;
 
 // `bowline play --no-splash ARGS` in the game root with "quit" on stdin, started through `prefix`.
 ProgramRun play(const std::string& prefix, const std::string& args) {
   const std::string command = "cd '" + bowline::test::kGameRoot + "' && echo quit | " + prefix + " '" BOWLINE_EXE
                               "' play --no-splash " + args + " 2>&1";
-  ProgramRun run;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return run;
-  char buffer[4096];
-  for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
-  const int status = pclose(pipe);
-  run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  return run;
+  return bowline::test::run_shell(command);
 }
 
 // Whether `prefix` can start a program here (the tool is there and the system lets it do its job).
@@ -379,12 +372,12 @@ TEST_P(HostileSaveFileTest, NamedItEndsTheProgramByDefaultTheGameRunsInMemory) {
   const std::string said = "save file " + site.save.string() + ": " + c.message;
 
   const ProgramRun named = play(prefix, "--save '" + site.save.string() + "'");
-  EXPECT_EQ(named.exit_code, 1) << named.out;
+  EXPECT_EQ(named.status, 1) << named.out;
   EXPECT_NE(named.out.find("bowline: " + said), std::string::npos) << named.out;
   EXPECT_EQ(named.out.find("first run"), std::string::npos) << named.out;
 
   const ProgramRun by_default = play("XDG_DATA_HOME='" + site.data.string() + "' " + prefix, "");
-  EXPECT_EQ(by_default.exit_code, 0) << by_default.out;
+  EXPECT_EQ(by_default.status, 0) << by_default.out;
   EXPECT_NE(by_default.out.find("log: " + said), std::string::npos) << by_default.out;
   EXPECT_NE(by_default.out.find("log: the game runs on an in-memory store: nothing will be saved this run"),
             std::string::npos)

@@ -232,7 +232,7 @@ const ProgramCase kProgramCases[] = {
     {"render_beyond_the_largest_picture",
      "render \"scripts/screen_main g_main_menu_screen\" --margins 16000x16000 --out OUT", "", "", 1,
      "larger than 8192 x 8192 pixels"},
-    {"a_budget_out_of_range", "play --lua-time -5", "", "", 105, "--lua-time: Value -5 not in range"},
+    {"a_budget_out_of_range", "play --lua-time -5", "", "", 2, "--lua-time: Value -5 not in range"},
     {"tap_without_an_id", "play", "", "tap\nshow\n", 1, "! usage: tap ID | tap X Y"},
     {"an_unknown_command", "play", "", "frobnicate\nshow\n", 1, "! unknown command \"frobnicate\""},
     {"a_line_of_a_megabyte", "play", "", std::string(1 << 20, 'x') + "\nshow\n", 1,

@@ -10,6 +10,7 @@
 #include "host/game/compose.h"
 #include "host/lua/problem.h"
 #include "tests/host_fixture.h"
+#include "tests/shell.h"
 
 namespace bowline::test {
 namespace {
@@ -28,12 +29,7 @@ std::vector<std::string> play_lines(const std::string& root, const std::string& 
                                     const std::string& needle) {
   const std::string command = "cd '" + root + "' && printf '" + commands + "' | '" BOWLINE_EXE
                               "' play --root . --screen " + screen + " 2>&1";
-  std::string out;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-    pclose(pipe);
-  }
+  const std::string out = run_shell(command).out;
   std::vector<std::string> lines;
   std::istringstream in(out);
   for (std::string line; std::getline(in, line);) {

@@ -12,6 +12,7 @@
 
 #include "host/lua/lua_state.h"
 #include "host/store/store.h"
+#include "tests/shell.h"
 #include "tests/temp_dir.h"
 #include "tests/host_fixture.h"
 
@@ -19,10 +20,7 @@ namespace {
 
 using bowline::test::TempDir;
 
-struct ProgramRun {
-  int status = -1;
-  std::string out;
-};
+using ProgramRun = bowline::test::ShellRun;
 
 class ProgramTest : public ::testing::Test {
  protected:
@@ -33,13 +31,7 @@ class ProgramTest : public ::testing::Test {
     std::ofstream(script) << commands;
     const std::string command = "cd '" + bowline::test::kGameRoot + "' && XDG_DATA_HOME='" + (dir_ / "data").string() +
                                 "' '" BOWLINE_EXE "' play " + args + " < '" + script.string() + "' 2>&1";
-    ProgramRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
-    char buffer[4096];
-    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
-    run.status = pclose(pipe);
-    return run;
+    return bowline::test::run_shell(command);
   }
   std::string save_path() { return (dir_ / "data" / "bowline" / "save.db").string(); }
 
@@ -84,7 +76,7 @@ TEST_F(ProgramTest, ARoadThroughTheLevelChoiceAWinTheNextLevelALossAndAReplay) {
                        "tap button_dialog_level_status_replay\nshow\n"
                        "lose 2\ntap button_dialog_level_status_menu\nshow\nquit\n");
   // One command fails on purpose: the disabled next-level button after a loss takes no tap.
-  EXPECT_EQ(WEXITSTATUS(run.status), 1) << run.out;
+  EXPECT_EQ(run.status, 1) << run.out;
   size_t at = after(run.out, "screen Level10");
   ASSERT_NE(at, std::string::npos) << run.out;
   at = after(run.out, "screen Level13", at);  // position 34
@@ -133,8 +125,7 @@ TEST_F(ProgramTest, FromTheMainMenuToEveryMenuScreenAndBackThenOut) {
   for (const auto& v : visits) commands += std::string(v.there) + "\nshow\n" + v.back + "\nshow\n";
   commands += "back\nshow\ntap button_exit\nshow\n";
   const ProgramRun run = play("--no-splash --device DESKTOP", commands);
-  ASSERT_TRUE(WIFEXITED(run.status)) << run.out;
-  EXPECT_EQ(WEXITSTATUS(run.status), 0) << run.out;
+  EXPECT_EQ(run.status, 0) << run.out;
   size_t at = 0;
   for (const auto& v : visits) {
     SCOPED_TRACE(v.screen);
@@ -159,7 +150,7 @@ TEST_F(ProgramTest, AFirstRunCreatesAProfileFromATypedName) {
                               "tap button_keyboard_11\ntap button_keyboard_3\ntap button_keyboard_10\n"
                               "tap button_del_symbol\ntap button_keyboard_36\nshow\n"
                               "tap button_ok\nshow\ntap button_sound_on\nshow\nquit\n");
-  EXPECT_EQ(WEXITSTATUS(run.status), 1) << run.out;  // the one refused tap on the hidden OK button
+  EXPECT_EQ(run.status, 1) << run.out;  // the one refused tap on the hidden OK button
   size_t at = after(run.out, "first run: g_profile_first_screen");
   ASSERT_NE(at, std::string::npos) << run.out;
   at = after(run.out, "no shown button \"button_ok\" in state Up", at);

@@ -191,7 +191,7 @@ TEST_F(RenderTest, ACommandScriptKnowsEveryCommandOfPlay) {
   request.script_file = script("win\n");
   r = run(kScreen, request);
   EXPECT_EQ(r.status, 1);
-  EXPECT_NE(r.err.find("! win: no level is on show"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("! " + request.script_file + ":1: win: no level is on show"), std::string::npos) << r.err;
   EXPECT_EQ(r.err.find("unknown command"), std::string::npos) << r.err;
 }
 

@@ -1,7 +1,10 @@
 // bowline: runs the game's scripts headless.
 //   bowline play    start the game and read commands from stdin or --script FILE
-//   bowline check   load and validate every script and level file, and the handler names they use
+//   bowline check   load and validate every script and level file (or those named), and the handler names
 //   bowline render  write a wireframe PNG of a screen (after optional commands) or of a level scene
+//
+// Exit status: 0 when all went well, 1 when a command, a check or a picture failed, 2 for a command line
+// that does not parse (CLI11's message on stderr).
 #include <CLI/CLI.hpp>
 #include <dlfcn.h>
 
@@ -15,12 +18,18 @@
 #include "host/game/compose.h"
 #include "host/render/module/entry.h"
 #include "host/render/render.h"
+#include "host/runtime/check.h"
 #include "host/runtime/host.h"
 #include "host/runtime/startup.h"
+#include "host/store/store.h"
 
 namespace {
 
+namespace fs = std::filesystem;
 using bowline::runtime::HostOptions;
+using bowline::runtime::LogLevel;
+
+constexpr int kUsageError = 2;
 
 struct Margins {
   double w = 0, h = 0;
@@ -47,27 +56,62 @@ bool parse_margins(const std::string& text, Margins& out) {
          parse_decimal(std::string_view(text).substr(x + 1), out.h);
 }
 
+// The game root of an installed program: ../share/bowline beside its bin/ folder.
+std::optional<std::string> installed_root() {
+  std::error_code ec;
+  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) return std::nullopt;
+  const fs::path root = (exe.parent_path() / ".." / "share" / "bowline").lexically_normal();
+  if (!fs::is_directory(root / "scripts", ec)) return std::nullopt;
+  return root.string();
+}
+
+// --root, else BOWLINE_ROOT, else the installed game beside the program, else the build's source tree.
 std::string default_root() {
   if (const char* env = std::getenv("BOWLINE_ROOT"); env && *env) return env;
+  if (auto root = installed_root()) return *root;
   return BOWLINE_DEFAULT_ROOT;
 }
 
-// Options that every command shares: where the game is and the device it runs on.
+std::string language_codes() {
+  std::string codes;
+  for (const auto& l : bowline::store::kLanguages) codes += (codes.empty() ? "" : ", ") + std::string(l.code);
+  return codes;
+}
+
+// Options that every command shares: where the game is, the device it runs on and how much it logs.
 struct Common {
   std::string root = default_root();
   std::string margins = "0x0";
   std::string device = "ANDROID";
   bool vibra = false;
+  bool verbose = false, quiet = false;
+  CLI::Option* root_option = nullptr;
   bowline::lua::Limits limits;
   std::size_t lua_memory_mb = limits.memory_bytes >> 20;
 
   void add_to(CLI::App& app) {
-    app.add_option("--root", root, "the game root holding scripts/, levels/, world/")->capture_default_str();
-    app.add_option("--margins", margins, "extra device width and height on each side of the stage, WxH")
+    root_option = app.add_option("--root", root,
+                                 "the game root holding scripts/, levels/, world/ and host/resources/ (default: "
+                                 "$BOWLINE_ROOT, else ../share/bowline beside the installed program, else the "
+                                 "source tree it was built from)")
+                      ->capture_default_str();
+    app.add_option("--margins", margins,
+                   "extra device width and height on each side of the stage, WxH (deviceVOffset x deviceHOffset)")
+        ->check(CLI::Validator(
+            [](std::string& text) {
+              Margins m;
+              return parse_margins(text, m) ? std::string() : "expected WxH, e.g. 80x0, not " + text;
+            },
+            "WxH"))
         ->capture_default_str();
-    app.add_option("--device", device, "DEVICE_ID: IPHONE, ANDROID, BLACKBERRY or another value ('' leaves it unset)")
+    app.add_option("--device", device,
+                   "DEVICE_ID: IPHONE, ANDROID, BLACKBERRY or another value ('' leaves it unset)")
         ->capture_default_str();
     app.add_flag("--vibra", vibra, "the device can vibrate (VIBRA_ENABLED)");
+    auto* v = app.add_flag("-v,--verbose", verbose, "also log the notes that mean nothing is wrong");
+    auto* q = app.add_flag("-q,--quiet", quiet, "log only errors: faults of the game and refused calls");
+    v->excludes(q);
     app.add_option("--lua-memory", lua_memory_mb, "the scripts' heap cap in MB (0: none)")
         ->check(CLI::Range(std::size_t{0}, std::size_t{1} << 20))
         ->capture_default_str();
@@ -76,11 +120,14 @@ struct Common {
         ->capture_default_str();
   }
 
+  // Whether the game root was named on the command line.
+  bool root_given() const { return root_option != nullptr && root_option->count() > 0; }
+
   HostOptions options() const {
     HostOptions o;
     o.root = root;
     Margins m;
-    if (!parse_margins(margins, m)) throw CLI::ValidationError("--margins", "expected WxH, e.g. 80x0");
+    parse_margins(margins, m);  // checked when parsed
     o.margin_w = m.w;
     o.margin_h = m.h;
     if (device.empty()) {
@@ -89,12 +136,40 @@ struct Common {
       o.device = device;
     }
     o.vibra = vibra;
+    o.log_level = verbose ? LogLevel::Note : quiet ? LogLevel::Error : LogLevel::Info;
     o.limits = limits;
     o.limits.memory_bytes = lua_memory_mb << 20;
     o.log_sink = [](const std::string& line) { std::cerr << "log: " << line << "\n"; };
     return o;
   }
 };
+
+// A problem's file as the user opens it: from the current folder when the root or the files were
+// named on the command line, else from the game root.
+std::string shown_file(const std::string& file, const std::string& root, bool from_here) {
+  if (file.empty() || !from_here) return file;
+  const fs::path path = fs::path(root) / file;  // a relative root is relative to here already
+  std::error_code ec;
+  const fs::path here = fs::current_path(ec);
+  if (path.is_absolute() && !ec) return path.lexically_proximate(here).string();
+  return path.lexically_normal().string();
+}
+
+int run_check(const Common& common, const std::vector<std::string>& files) {
+  const bool from_here = common.root_given() || !files.empty();
+  const auto report = bowline::game::check_files(common.options(), files);
+  for (bowline::lua::Problem p : report.problems) {
+    p.file = shown_file(p.file, common.root, from_here);
+    std::cout << p.str() << "\n";
+  }
+  std::cout << report.files << " file(s) checked";
+  if (report.problems.empty()) {
+    std::cout << ": ok\n";
+    return 0;
+  }
+  std::cout << ", " << report.problems.size() << " problem(s)\n";
+  return 1;
+}
 
 }  // namespace
 
@@ -127,35 +202,63 @@ int main(int argc, char** argv) {
   // full") instead of the system ending the program in the middle of a change.
   std::signal(SIGXFSZ, SIG_IGN);
   CLI::App app{"bowline: the bow-and-gallows game's script layer, run headless"};
+  app.set_version_flag("--version", std::string("bowline ") + BOWLINE_VERSION);
+  app.footer(
+      "The game root is --root, else $BOWLINE_ROOT, else ../share/bowline beside an installed program, else the "
+      "source tree the program was built from.\nExit status: 0 when all went well, 1 when a command, a check or a "
+      "picture failed, 2 for a command line that does not parse.");
   app.require_subcommand(1);
 
   Common play_common;
   std::string script_file, save_path, language;
   std::vector<std::string> start_screen;
-  bool trace = false;
+  bool trace = false, strict = false;
   bowline::runtime::AdSettings ads;
   auto* play = app.add_subcommand("play", "start the game and read commands from stdin or --script FILE");
   play_common.add_to(*play);
   play->add_option("--script", script_file, "read commands from FILE instead of stdin")->check(CLI::ExistingFile);
-  play->add_option("--screen", start_screen, "start on this screen: PATH TABLE")->expected(2);
-  play->add_option("--save", save_path, "the save database (default: $XDG_DATA_HOME/bowline/save.db)");
-  play->add_option("--lang", language, "start with this language");
-  play->add_flag("--trace", trace, "print every host call as it happens");
+  play->add_option("--screen", start_screen, "start on this screen instead of the start-up: PATH TABLE")
+      ->expected(2);
+  play->add_option("--save", save_path,
+                   "the save database (default: $XDG_DATA_HOME/bowline/save.db, else "
+                   "~/.local/share/bowline/save.db)");
+  play->add_option("--lang", language, "start with this language: " + language_codes())
+      ->check(CLI::IsMember([] {
+        std::vector<std::string> codes;
+        for (const auto& l : bowline::store::kLanguages) codes.emplace_back(l.code);
+        return codes;
+      }()));
+  play->add_flag("--trace", trace, "print every host call as it happens (on stdout)");
+  play->add_flag("--strict", strict,
+                 "end the run with exit status 1 at the first script error, refused fade or refused level");
   bowline::runtime::StartupOptions startup;
   bool no_splash = false;
   play->add_flag("--no-splash", no_splash, "skip the splash list");
   play->add_option("--first-run", startup.first_run, "the first-run road on a new save: language or profile")
       ->check(CLI::IsMember({"language", "profile"}))
       ->capture_default_str();
-  play->add_option("--ads-type", ads.type, "ADS_TYPE: 1 or 2 chooses the interstitial rule");
-  play->add_flag("--ads-needed", ads.needed, "ads_needed");
-  play->add_option("--ads-can-be-shown", ads.can_be_shown, "ADS_CAN_BE_SHOWN");
-  play->add_option("--no-ads-levels", ads.no_ads_levels, "NO_ADS_LEVELS");
-  play->add_option("--interstitials", ads.interstitial_count, "INTERSTITIAL_SHOWED_COUNT");
+  play->add_option("--ads-type", ads.type,
+                   "ADS_TYPE, the ad break's rule at the next-level step: 1 (from play position 3, while "
+                   "ADS_CAN_BE_SHOWN is 1), 2 (once NO_ADS_LEVELS levels were won), any other value: no ad break")
+      ->capture_default_str();
+  play->add_flag("--ads-needed", ads.needed, "ads_needed: without it no ad break comes");
+  play->add_option("--ads-can-be-shown", ads.can_be_shown,
+                   "ADS_CAN_BE_SHOWN: 1 lets rule 1 take an ad break (the break sets it to 0)")
+      ->capture_default_str();
+  play->add_option("--no-ads-levels", ads.no_ads_levels,
+                   "NO_ADS_LEVELS: rule 2 takes an ad break once this many levels were won since the last")
+      ->capture_default_str();
+  play->add_option("--interstitials", ads.interstitial_count,
+                   "INTERSTITIAL_SHOWED_COUNT: the most interstitials (ad breaks) the run shows")
+      ->capture_default_str();
 
   Common check_common;
-  auto* check = app.add_subcommand("check", "load every script and level file and report each problem");
+  std::vector<std::string> check_files;
+  auto* check = app.add_subcommand(
+      "check", "load every script and level file (or the FILEs named) and report each problem as file:line");
   check_common.add_to(*check);
+  check->add_option("files", check_files,
+                    "the .lua files of the game to check, as paths from the current folder (default: all)");
 
   Common render_common;
   bowline::render::RenderRequest render_request;
@@ -168,21 +271,19 @@ int main(int argc, char** argv) {
   render->add_option("--script", render_request.script_file, "commands to run before drawing a screen")
       ->check(CLI::ExistingFile);
   render->add_flag("--hidden", render_request.hidden, "also draw hidden controls, faintly");
-  render->add_option("--scale", render_request.scale, "scale of the picture")->check(CLI::PositiveNumber);
-
-  CLI11_PARSE(app, argc, argv);
+  render->add_option("--scale", render_request.scale, "scale of the picture")
+      ->check(CLI::PositiveNumber)
+      ->capture_default_str();
 
   try {
-    if (*check) {
-      auto problems = bowline::game::check_game(check_common.options());
-      for (const auto& p : problems) std::cout << p.str() << "\n";
-      if (!problems.empty()) {
-        std::cout << problems.size() << " problem(s)\n";
-        return 1;
-      }
-      std::cout << "ok\n";
-      return 0;
-    }
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    // Help and the version answer 0; anything else is a command line that does not parse.
+    return app.exit(e) == 0 ? 0 : kUsageError;
+  }
+
+  try {
+    if (*check) return run_check(check_common, check_files);
 
     if (*render) {
       return render_with_module(render_common.options(), render_request);
@@ -204,17 +305,21 @@ int main(int argc, char** argv) {
       std::cerr << "bowline play: the first screen could not be shown (the log above says why)\n";
       return 1;
     }
+    if (strict && host.problem_count() > 0) {
+      std::cerr << "bowline play --strict: the run ends at the start-up's fault: " << host.latest_problem().str()
+                << "\n";
+      return 1;
+    }
     auto console = bowline::game::make_console(host, std::cout);
+    console->set_strict(strict);
     int failures = 0;
     if (!script_file.empty()) {
       std::ifstream in(script_file);
-      failures = console->run(in);
+      failures = console->run(in, script_file);
     } else {
       failures = console->run(std::cin);
     }
     return failures == 0 ? 0 : 1;
-  } catch (const CLI::Error& e) {
-    return app.exit(e);
   } catch (const std::exception& e) {
     std::cerr << "bowline: " << e.what() << "\n";
     return 1;

@@ -30,4 +30,8 @@ std::vector<lua::Problem> check_game(const runtime::HostOptions& options) {
   return runtime::check_game(options, make_host);
 }
 
+runtime::CheckReport check_files(const runtime::HostOptions& options, const std::vector<std::string>& files) {
+  return runtime::check_files(options, make_host, files);
+}
+
 }  // namespace bowline::game

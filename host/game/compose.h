@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/lua/problem.h"
+#include "host/runtime/check.h"
 #include "host/runtime/console.h"
 #include "host/runtime/host.h"
 
@@ -26,5 +27,7 @@ std::unique_ptr<runtime::Console> make_console(runtime::Host& host, std::ostream
 
 // `bowline check` over the game under `options.root`, every file in one host made by make_host.
 std::vector<lua::Problem> check_game(const runtime::HostOptions& options);
+// `bowline check FILE...` (every file when none is named): runtime::check_files with make_host.
+runtime::CheckReport check_files(const runtime::HostOptions& options, const std::vector<std::string>& files);
 
 }  // namespace bowline::game

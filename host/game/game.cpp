@@ -29,6 +29,7 @@ constexpr const char* kTutorialTable = "g_tutorial_screen";
 constexpr const char* kTutorialRoot = "dialog_tutorial";
 constexpr const char* kAddArrowsButton = "button_dialog_level_status_add_arrows";
 constexpr const char* kResultStars[] = {"three_start_1", "three_start_2", "three_start_3"};
+constexpr const char* kHeadline = "label_dialog_level_status_infor";
 
 lua::Problem located(const std::string& file, int line, std::string message) {
   return {file, line > 0 ? line : 1, std::move(message)};
@@ -255,7 +256,8 @@ void Game::write_text(const char* id, const std::string& text) {
   for (screen::Control* c : host_.screen()->find_all(id)) c->host_text = text;
 }
 
-void Game::write_results(long long points) {
+void Game::write_results(long long points, const char* headline_key) {
+  write_text(kHeadline, host_.services().text(headline_key));
   write_text("label_icons_scorre", std::to_string(points));
   write_text("label_dialog_level_status_local_scores", std::to_string(points));
   // Shown after the result is stored: a total the save cannot read now must not turn a stored win
@@ -263,14 +265,14 @@ void Game::write_results(long long points) {
   try {
     write_text("label_dialog_level_status_global_scores", std::to_string(host_.services().store().total_points()));
   } catch (const store::StoreError& e) {
-    host_.log(std::string("level status: the total score is not shown: ") + e.what());
+    host_.log(std::string("level status: the total score is not shown: ") + e.what(), runtime::LogLevel::Error);
   }
   write_text("label_dialog_level_status_arrows_left", std::to_string(arrows_));
 }
 
 bool Game::refuse(const std::string& operation, const std::string& why) {
   refusal_ = operation + ": " + why;
-  host_.log(refusal_ + "; ignored");
+  host_.log(refusal_ + "; ignored", runtime::LogLevel::Error);
   return false;
 }
 
@@ -299,21 +301,28 @@ bool Game::win(long long points, long long stars) {
   int is_integer = 0;
   lua_Integer position = lua_tointegerx(L, -1, &is_integer);
   lua_pop(L, 1);
+  std::string stored = "; not stored";
   if (!is_integer) {
-    host_.log("win: current_level is no play position; the result of " + scene_->table + " is not stored");
+    host_.log("win: current_level is no play position; the result of " + scene_->table + " is not stored",
+              runtime::LogLevel::Error);
   } else {
     // A position beyond int stays out of the store's range rather than wrapping into it.
     const int in_int = static_cast<int>(std::clamp<lua_Integer>(position, INT_MIN, INT_MAX));
     try {
-      if (!host_.services().store().record_win(in_int, static_cast<int>(stars), points)) {
-        host_.log("win: the store kept no result for play position " + std::to_string(position) + " (see above)");
+      if (host_.services().store().record_win(in_int, static_cast<int>(stars), points)) {
+        stored = " at play position " + std::to_string(position);
+      } else {
+        host_.log("win: the store kept no result for play position " + std::to_string(position) + " (see above)",
+                  runtime::LogLevel::Error);
       }
     } catch (const store::StoreError& e) {
       return refuse("win", "the result is not stored, so the level runs on: " + std::string(e.what()));
     }
   }
   ended_ = true;
-  write_results(points);
+  outcome_ = scene_->table + " won with " + std::to_string(points) + " points and " + std::to_string(stars) +
+             " star(s)" + stored;
+  write_results(points, "LevelWon");
   // One result-star image shows: the one of the stars won.
   for (int i = 0; i < 3; ++i) {
     if (screen::Control* c = host_.find(kResultStars[i])) c->visible = i + 1 == stars;
@@ -331,7 +340,9 @@ bool Game::lose(long long reason, long long offer) {
   lua_pushinteger(L, static_cast<lua_Integer>(offer));
   lua::set_raw_global(L, "ARROWS_CAN_BE_SHOWN");
   ended_ = lost_ = true;
-  write_results(0);
+  outcome_ = scene_->table + " lost for reason " + std::to_string(reason) +
+             (reason == 1 && offer == 1 ? ", with the extra-arrows offer" : ", without the extra-arrows offer");
+  write_results(0, "LevelLost");
   host_.call("show_lost_dialog");
   return true;
 }
@@ -389,6 +400,11 @@ void add_console_commands(runtime::Console& console, Host& host) {
   auto report = [&console, &game](bool ok) {
     if (!ok) console.fail(game.refusal());
   };
+  // A win or a loss says in one line what it did.
+  auto ended = [&console, &game](bool ok) {
+    if (!ok) return console.fail(game.refusal());
+    console.out() << game.outcome() << "\n";
+  };
   // "on" or "off" after a trigger's name.
   auto toggle = [&console, report](const char* name, auto fn) {
     console.add(name, std::string(name) + " on|off", [&console, report, name, fn](const std::vector<std::string>& w) {
@@ -398,17 +414,17 @@ void add_console_commands(runtime::Console& console, Host& host) {
       report(fn(w[1] == "on"));
     });
   };
-  console.add("win", "win [POINTS [STARS]]", [&console, &game, report](const std::vector<std::string>& w) {
+  console.add("win", "win [POINTS [STARS]]", [&console, &game, ended](const std::vector<std::string>& w) {
     if (w.size() > 3) return console.fail("usage: win [POINTS [STARS]]");
     long long points = w.size() > 1 ? runtime::parse_integer(w[1]) : 1000;
     long long stars = w.size() > 2 ? runtime::parse_integer(w[2]) : 3;
-    report(game.win(points, stars));
+    ended(game.win(points, stars));
   });
-  console.add("lose", "lose [REASON [OFFER]]", [&console, &game, report](const std::vector<std::string>& w) {
+  console.add("lose", "lose [REASON [OFFER]]", [&console, &game, ended](const std::vector<std::string>& w) {
     if (w.size() > 3) return console.fail("usage: lose [REASON [OFFER]]");
     long long reason = w.size() > 1 ? runtime::parse_integer(w[1]) : 1;
     long long offer = w.size() > 2 ? runtime::parse_integer(w[2]) : 0;
-    report(game.lose(reason, offer));
+    ended(game.lose(reason, offer));
   });
   console.add("pause-tray", "pause-tray", [&game, report](const std::vector<std::string>&) {
     report(game.pause_in_tray());

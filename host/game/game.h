@@ -57,12 +57,13 @@ class Game : public runtime::Level {
 
   // --- The caller ends the level ----------------------------------------------------------------
   // A win: stores points (0 to store::kMaxLevelPoints) and stars (0 to 3) under the play position
-  // `current_level` and calls show_win_dialog. Refused (false, with a log line and refusal()) unless
-  // the level runs, for a result out of those bounds, and when the save could not keep the result:
-  // the level then runs on, so a win is never shown that the save lost.
+  // `current_level`, writes the level-status dialog's headline and calls show_win_dialog. Refused
+  // (false, with a log line and refusal()) unless the level runs, for a result out of those bounds, and
+  // when the save could not keep the result: the level then runs on, so a win is never shown that the
+  // save lost.
   bool win(long long points, long long stars);
-  // A loss: sets REASON_OF_LOSE and ARROWS_CAN_BE_SHOWN and calls show_lost_dialog. Refused unless
-  // the level runs.
+  // A loss: sets REASON_OF_LOSE and ARROWS_CAN_BE_SHOWN, writes the headline and calls
+  // show_lost_dialog. Refused unless the level runs.
   bool lose(long long reason, long long offer);
   // After the rewarded video of a loss: the arrows are granted, return_to_game is called and the level
   // runs on. Refused unless the level ended in a loss.
@@ -86,6 +87,8 @@ class Game : public runtime::Level {
 
   // Why the last refused call was refused.
   const std::string& refusal() const { return refusal_; }
+  // What the last win or loss did, in one line ("Level00 won at play position 1: 1000 points, 3 stars").
+  const std::string& outcome() const { return outcome_; }
 
   // Enters the level file `path` ("levels/Level07") as a fade does. A file the game refuses is read as
   // far as its problems allow: a text that is data only is run and its table read leniently; any other
@@ -105,7 +108,7 @@ class Game : public runtime::Level {
   bool running(const char* operation);
   const Templates* templates(std::optional<lua::Problem>& problem);
   void write_text(const char* id, const std::string& text);
-  void write_results(long long points);
+  void write_results(long long points, const char* headline_key);
 
   runtime::Host& host_;
   std::optional<Templates> templates_;
@@ -133,7 +136,7 @@ class Game : public runtime::Level {
   bool ended_ = false;
   bool lost_ = false;
   bool paused_ = false;
-  std::string refusal_;
+  std::string refusal_, outcome_;
 };
 
 // The program's level commands: win, lose, pause-tray, comics, achievement, tutorial, and a `show`

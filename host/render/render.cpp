@@ -60,7 +60,7 @@ int render_screen(runtime::Host& host, const std::string& path, const std::strin
   if (!request.script_file.empty()) {
     std::ifstream in(request.script_file);
     if (!in) return fail(host, host.log_lines().size(), "cannot read the script " + request.script_file, err);
-    failures = game::make_console(host, err)->run(in);
+    failures = game::make_console(host, err)->run(in, request.script_file);
   }
   Margins margins{host.options().margin_w, host.options().margin_h};
   screen::Rect area = device_rect(margins);

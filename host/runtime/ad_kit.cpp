@@ -39,7 +39,7 @@ const char* AdKit::window_name(Window window) {
 
 bool AdKit::refuse(const std::string& what, const std::string& why) {
   refusal_ = what + ": " + why;
-  host_.log("ad kit: " + refusal_ + "; ignored");
+  host_.log("ad kit: " + refusal_ + "; ignored", LogLevel::Error);
   return false;
 }
 

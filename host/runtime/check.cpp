@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <variant>
 
 #include "host/lua/lua_state.h"
 #include "host/runtime/level.h"
@@ -263,29 +264,100 @@ std::vector<Problem> check_script(const HostOptions& options, const std::string&
   return check_file(shared.host(), path).problems;
 }
 
-std::vector<Problem> check_game(const HostOptions& options, const HostFactory& make) {
-  std::vector<Problem> problems;
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kGameFolders[] = {"scripts", "levels", "world"};
+
+// The .lua files right under the game folders of `root`, as script paths ("levels/Level07"), sorted;
+// what each folder held is added to `found` ("scripts/ is missing").
+std::vector<std::string> game_paths(const fs::path& root, std::vector<std::string>& found) {
   std::vector<std::string> paths;
-  namespace fs = std::filesystem;
-  for (const char* dir : {"scripts", "levels", "world"}) {
-    fs::path base = fs::path(options.root) / dir;
+  for (const char* dir : kGameFolders) {
     std::error_code ec;
-    if (!fs::is_directory(base, ec)) continue;
+    const fs::path base = root / dir;
+    if (!fs::is_directory(base, ec)) {
+      found.push_back(std::string(dir) + "/ is missing");
+      continue;
+    }
+    const size_t before = paths.size();
     for (const auto& entry : fs::directory_iterator(base, ec)) {
       if (entry.is_regular_file() && entry.path().extension() == ".lua") {
         paths.push_back(std::string(dir) + "/" + entry.path().stem().string());
       }
     }
+    if (paths.size() == before) found.push_back(std::string(dir) + "/ holds no .lua file");
   }
   std::sort(paths.begin(), paths.end());
+  return paths;
+}
+
+// The script path of the file argument `arg` (a path from the current folder), or the problem that
+// says why it is no file of the game.
+std::variant<std::string, Problem> game_path_of(const std::string& arg, const fs::path& root) {
+  std::error_code ec;
+  if (!fs::is_regular_file(arg, ec)) return Problem{"", 0, "\"" + arg + "\": no such file"};
+  const fs::path file = fs::weakly_canonical(fs::absolute(arg), ec);
+  const fs::path base = fs::weakly_canonical(fs::absolute(root), ec);
+  const fs::path rel = file.lexically_relative(base);
+  const std::string dir = rel.begin() == rel.end() ? "" : rel.begin()->string();
+  const bool in_game_folder = std::find(std::begin(kGameFolders), std::end(kGameFolders), dir) != std::end(kGameFolders);
+  if (ec || !in_game_folder || std::distance(rel.begin(), rel.end()) != 2 || rel.extension() != ".lua") {
+    return Problem{"", 0, "\"" + arg + "\" is no .lua file right under scripts/, levels/ or world/ of the game root \"" +
+                              root.string() + "\""};
+  }
+  return dir + "/" + rel.stem().string();
+}
+
+}  // namespace
+
+std::vector<Problem> check_game(const HostOptions& options, const HostFactory& make) {
+  return check_files(options, make, {}).problems;
+}
+
+CheckReport check_files(const HostOptions& options, const HostFactory& make, const std::vector<std::string>& files) {
+  CheckReport out;
+  std::vector<Problem>& problems = out.problems;
+  const fs::path root = options.root;
+  std::error_code ec;
+  if (!fs::is_directory(root, ec)) {
+    problems.push_back({"", 0, "the game root \"" + options.root + "\" " +
+                                   (fs::exists(root, ec) ? "is not a folder" : "does not exist") +
+                                   " (name it with --root or BOWLINE_ROOT)"});
+    return out;
+  }
+  std::vector<std::string> found;
+  const std::vector<std::string> paths = game_paths(root, found);
+  if (paths.empty()) {
+    std::string what;
+    for (const auto& f : found) what += (what.empty() ? "" : ", ") + f;
+    problems.push_back({"", 0, "the game root \"" + options.root + "\" holds no game: " + what});
+    return out;
+  }
+  std::set<std::string> chosen;
+  for (const auto& arg : files) {
+    auto path = game_path_of(arg, root);
+    if (auto* p = std::get_if<Problem>(&path)) {
+      add_once(problems, std::move(*p));
+    } else {
+      chosen.insert(std::get<std::string>(path));
+    }
+  }
+  if (files.empty()) chosen.insert(paths.begin(), paths.end());
+  out.files = static_cast<int>(chosen.size());
+
+  // Every file runs, so that a handler defined anywhere in the game is known; only the chosen files'
+  // problems and handler names are reported.
   std::set<std::string> functions;
   std::vector<HandlerUse> uses;
   std::optional<CheckHost> shared;
   for (const auto& path : paths) {
     if (!shared || !shared->reset()) shared.emplace(options, make);
     FileReport report = check_file(shared->host(), path);
-    for (auto& p : report.problems) add_once(problems, std::move(p));
     functions.merge(report.functions);
+    if (!chosen.count(path)) continue;
+    for (auto& p : report.problems) add_once(problems, std::move(p));
     for (auto& use : report.uses) uses.push_back(std::move(use));
   }
   // A handler that no script defines fails only when it is called: report it where it is named.
@@ -298,7 +370,7 @@ std::vector<Problem> check_game(const HostOptions& options, const HostFactory& m
     use.where.message = use.what + " names the function \"" + use.name + "\", which no script defines";
     add_once(problems, std::move(use.where));
   }
-  return problems;
+  return out;
 }
 
 }  // namespace bowline::runtime

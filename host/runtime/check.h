@@ -19,6 +19,17 @@ using lua::Problem;
 // requires set when they ran (once), and sees nothing another file set.
 std::vector<Problem> check_game(const HostOptions& options, const HostFactory& make);
 
+struct CheckReport {
+  std::vector<Problem> problems;
+  int files = 0;  // the files checked
+};
+
+// As check_game, for the files `files` (paths from the current folder, each a .lua file right under
+// scripts/, levels/ or world/ of the root), or for every file when there are none. Handler names are
+// looked up in every script of the game either way. A root that is missing or holds no .lua file, and
+// a file argument that is no file of the game, are problems without a file.
+CheckReport check_files(const HostOptions& options, const HostFactory& make, const std::vector<std::string>& files);
+
 // Checks one script by path in a host made by `make`.
 std::vector<Problem> check_script(const HostOptions& options, const std::string& path, const HostFactory& make);
 

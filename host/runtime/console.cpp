@@ -1,5 +1,6 @@
 #include "host/runtime/console.h"
 
+#include <cmath>
 #include <sstream>
 #include <stdexcept>
 
@@ -8,7 +9,10 @@
 
 namespace bowline::runtime {
 
-// The whole word as a number read by `read`, else std::invalid_argument naming the word as typed.
+namespace {
+
+// The whole word read by `read` as a finite number; anything else is a usage error that names the word
+// as typed.
 template <typename Number, typename Read>
 Number parse_word(const std::string& word, Read read, const char* expected) {
   size_t used = 0;
@@ -16,13 +20,17 @@ Number parse_word(const std::string& word, Read read, const char* expected) {
   try {
     v = read(word, &used);
   } catch (const std::out_of_range&) {
-    throw std::invalid_argument(word + " is out of range for " + expected);
+    throw Console::OutOfRange("\"" + word + "\" is out of range");
   } catch (const std::invalid_argument&) {
     used = 0;
   }
-  if (used == 0 || used != word.size()) throw std::invalid_argument(std::string("not ") + expected + ": " + word);
+  if (used == 0 || used != word.size() || !std::isfinite(static_cast<double>(v))) {
+    throw Console::UsageError("\"" + word + "\" is not " + expected);
+  }
   return v;
 }
+
+}  // namespace
 
 long long parse_integer(const std::string& word) {
   return parse_word<long long>(word, [](const std::string& w, size_t* used) { return std::stoll(w, used); },
@@ -30,8 +38,7 @@ long long parse_integer(const std::string& word) {
 }
 
 double parse_number(const std::string& word) {
-  return parse_word<double>(word, [](const std::string& w, size_t* used) { return std::stod(w, used); },
-                            "a number");
+  return parse_word<double>(word, [](const std::string& w, size_t* used) { return std::stod(w, used); }, "a number");
 }
 
 Console::Console(Host& host, std::ostream& out) : host_(host), out_(out) {
@@ -48,7 +55,9 @@ Console::Console(Host& host, std::ostream& out) : host_(host), out_(out) {
         double x = parse_number(w[1]), y = parse_number(w[2]);
         if (!host_.tap_at(x, y)) fail("no shown button in state Up at " + w[1] + " " + w[2]);
         return;
-      } catch (const std::invalid_argument&) {
+      } catch (const OutOfRange&) {
+        throw;
+      } catch (const UsageError&) {
         // an id with a blank in it ("hidden screen button") falls through
       }
     }
@@ -79,7 +88,7 @@ void Console::add(const std::string& name, std::string usage, Command command) {
 
 void Console::fail(const std::string& message) {
   failed_ = true;
-  out_ << "! " << message << "\n";
+  out_ << "! " << where_ << message << "\n";
 }
 
 bool Console::run_line(const std::string& line) {
@@ -97,24 +106,33 @@ bool Console::run_line(const std::string& line) {
   }
   try {
     it->second.run(words);
-  } catch (const std::exception& e) {
+  } catch (const UsageError& e) {
     fail(words[0] + ": " + e.what() + " (usage: " + it->second.usage + ")");
+  } catch (const std::exception& e) {
+    fail(words[0] + ": " + e.what());
   }
   return true;
 }
 
-int Console::run(std::istream& in) {
+int Console::run(std::istream& in, const std::string& source) {
   int failures = 0;
+  int number = 0;
   for (std::string line; std::getline(in, line);) {
+    ++number;
+    where_ = source.empty() ? "" : source + ":" + std::to_string(number) + ": ";
     failed_ = false;
+    const size_t faults = host_.problem_count();
     bool go_on = run_line(line);
+    const bool fault = strict_ && host_.problem_count() > faults;
+    if (fault) fail("--strict: the run ends at this fault: " + host_.latest_problem().str());
     if (failed_) ++failures;
-    if (!go_on) break;
+    if (!go_on || fault) break;
     if (host_.services().exit_requested()) {
       out_ << "the game has ended (exit_game)\n";
       break;
     }
   }
+  where_.clear();
   return failures;
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <istream>
 #include <map>
+#include <stdexcept>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -25,13 +26,25 @@ class Console {
 
   // Runs one line; answers false at `quit`.
   bool run_line(const std::string& line);
-  // Runs every line of `in` until its end or `quit`; answers the number of commands that failed.
-  int run(std::istream& in);
+  // Runs every line of `in` until its end or `quit`; answers the number of commands that failed. With
+  // a `source` (the file the lines come from) a failure is told as "! SOURCE:LINE: message".
+  int run(std::istream& in, const std::string& source = {});
+  // Strict: a fault of the game's scripts or data (a script error, a refused fade or level: a problem
+  // the host met) ends the run after the command that met it, as a failure.
+  void set_strict(bool strict) { strict_ = strict; }
   // Adds or replaces a command (the level commands come with the level stand-in).
   void add(const std::string& name, std::string usage, Command command);
   std::ostream& out() { return out_; }
   // Marks the command being run as failed.
   void fail(const std::string& message);
+  // Thrown by a command whose words do not fit it: the failure then shows the command's usage.
+  struct UsageError : std::invalid_argument {
+    using std::invalid_argument::invalid_argument;
+  };
+  // A number beyond what the command takes (a usage error too).
+  struct OutOfRange : UsageError {
+    using UsageError::UsageError;
+  };
 
  private:
   struct Entry {
@@ -42,10 +55,12 @@ class Console {
   std::ostream& out_;
   std::map<std::string, Entry> commands_;
   bool failed_ = false;
+  bool strict_ = false;
+  std::string where_;  // "SOURCE:LINE: " of the line being run, or ""
 };
 
-// Parses a whole number or a number for the command language; throws std::invalid_argument (or
-// std::out_of_range for a number beyond the type).
+// Parses a whole number or a finite number of the command language; throws Console::UsageError naming
+// the word as typed (Console::OutOfRange for a number beyond the type).
 long long parse_integer(const std::string& word);
 double parse_number(const std::string& word);
 

@@ -193,17 +193,19 @@ void Host::add_operation(const char* name, Operation fn) {
   lua_setfield(L, -2, name);
 }
 
-void Host::log(const std::string& line) {
+void Host::log(const std::string& line, LogLevel level) {
   if (options_.keep_records) log_.push_back(line);
-  if (options_.log_sink) options_.log_sink(line);
+  if (options_.log_sink && level >= options_.log_level) options_.log_sink(line);
 }
 
 void Host::problem(lua::Problem p, const std::string& context, const std::string& outcome) {
   std::string line = p.str();
   if (!context.empty()) line = context + ": " + line;
   if (!outcome.empty()) line += "; " + outcome;
+  ++problem_count_;
+  latest_problem_ = p;
   if (options_.keep_records) problems_.push_back(std::move(p));
-  log(line);
+  log(line, LogLevel::Error);
 }
 
 void Host::problem_once(const std::string& key, lua::Problem p) {
@@ -392,9 +394,9 @@ bool Host::carry_out(const ScreenRequest& r) {
   ++moment_;
   const bool level = is_level_path(path);
   const bool overlay = level && !restart && !loading_overlay_.empty();
-  if (overlay) log("loading overlay shown");
+  if (overlay) note("loading overlay shown");
   auto done = [&](bool ok) {
-    if (overlay) log("loading overlay hidden");
+    if (overlay) note("loading overlay hidden");
     draining_ = was_draining;
     return ok;
   };
@@ -525,7 +527,7 @@ lua::Problem at_definition(lua_State* L, const std::string& name, std::string me
 
 bool Host::advance(int64_t ms) {
   if (auto why = scheduler_.check_delay(ms)) {
-    log("advance: " + *why + "; the clock stays at " + std::to_string(scheduler_.now()) + " ms");
+    log("advance: " + *why + "; the clock stays at " + std::to_string(scheduler_.now()) + " ms", LogLevel::Error);
     return false;
   }
   const int64_t until = scheduler_.now() + ms;

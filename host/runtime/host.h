@@ -42,6 +42,14 @@ struct AdSettings {
   int shown_count = 0;          // current_interstitial_showed_count
 };
 
+// What a log line tells. Every line is kept in Host::log_lines(); `log_sink` gets those at or above
+// HostOptions::log_level.
+enum class LogLevel {
+  Note,   // nothing is wrong: what a plain query answered, an overlay shown and hidden
+  Info,   // what the game or a stand-in did
+  Error,  // a fault of the scripts or data, or a call refused
+};
+
 struct HostOptions {
   std::string root = BOWLINE_DEFAULT_ROOT;  // the game root: scripts/, levels/, world/, host/resources/
   std::vector<std::string> extra_roots;     // searched after `root` for scripts and modules (tests)
@@ -60,7 +68,8 @@ struct HostOptions {
   // pictures read them). Without, each goes only to its sink as it comes, and a long run stays flat.
   bool keep_records = true;
   lua::Limits limits;                       // the scripts' heap cap and instruction budget per call
-  std::function<void(const std::string&)> log_sink;    // every log line as it is written
+  LogLevel log_level = LogLevel::Info;                 // the least level that reaches log_sink
+  std::function<void(const std::string&)> log_sink;    // the log lines as they are written
   std::function<void(const std::string&)> trace_sink;  // journal lines when `trace` is set
 };
 
@@ -133,7 +142,8 @@ class Host {
   void clear_journal() { journal_.clear(); }
   const std::vector<std::string>& log_lines() const { return log_; }
   const std::vector<std::string>& sounds() const { return sounds_; }
-  void log(const std::string& line);
+  void log(const std::string& line, LogLevel level = LogLevel::Info);
+  void note(const std::string& line) { log(line, LogLevel::Note); }
   // Keeps a fault of the game's scripts or data (a script error, a refused fade, a missing handler or
   // control), made where it was found: `bowline check` reports these. It is logged as one line,
   // "context: file:line: message; outcome" (context and outcome where given).
@@ -142,6 +152,9 @@ class Host {
   // Logs again what problem_once logged before (`bowline check`, between files).
   void forget_logged_once() { logged_once_.clear(); }
   const std::vector<lua::Problem>& problems() const { return problems_; }
+  // How many problems were met, and the latest of them: kept with or without keep_records.
+  size_t problem_count() const { return problem_count_; }
+  const lua::Problem& latest_problem() const { return latest_problem_; }
   void journal_entry(std::string entry);
   // Whether a journal entry goes anywhere (kept, or traced).
   bool journal_wanted() const { return options_.keep_records || (options_.trace && options_.trace_sink); }
@@ -236,6 +249,8 @@ class Host {
   screen::SharedControls shared_controls_;
   std::vector<std::string> journal_, log_, sounds_;
   std::vector<lua::Problem> problems_;
+  size_t problem_count_ = 0;
+  lua::Problem latest_problem_;
   std::set<std::string> logged_once_;
   std::vector<std::unique_ptr<screen::Control>> loading_overlay_;
   std::unique_ptr<Services> services_;

@@ -90,7 +90,7 @@ int op_fill_delete_dialog_label_with_text(Host& host, lua_State* L) {
   const auto name = store_of(host).profile_name(slot);
   if (!name) {
     host.log("fill_delete_dialog_label_with_text: no profile in slot " + std::to_string(slot) +
-             "; the question is left as it was");
+             "; the question is left as it was", LogLevel::Error);
     return 0;
   }
   sync::write_text(host, "label_delete_profile",
@@ -124,7 +124,7 @@ int op_create_new_profile(Host& host, lua_State*) {
 int op_get_button_needed(Host& host, lua_State* L) {
   const std::string key = arg_string(L, 1);
   const bool needed = host.options().buttons_needed.count(key) > 0;
-  host.log("get_button_needed: this build " + std::string(needed ? "shows " : "does not show ") +
+  host.note("get_button_needed: this build " + std::string(needed ? "shows " : "does not show ") +
            in_quotes(key));
   return push(L, needed);
 }
@@ -150,7 +150,7 @@ int op_exit_game(Host& host, lua_State*) {
 
 int op_is_sdk_window_opened(Host& host, lua_State* L) {
   const bool opened = host.ads().window_open();
-  host.log(std::string("is_sdk_window_opened: ") + (opened ? "an" : "no") + " ad window is open");
+  host.note(std::string("is_sdk_window_opened: ") + (opened ? "an" : "no") + " ad window is open");
   return push(L, opened);
 }
 
@@ -186,7 +186,8 @@ std::unique_ptr<store::Store> open_store(const HostOptions& options, const store
 }  // namespace
 
 Services::Services(Host& host) : host_(host) {
-  const store::LogFn log = [&host](std::string_view line) { host.log(std::string(line)); };
+  // The store and the translations log only what they refused or could not read.
+  const store::LogFn log = [&host](std::string_view line) { host.log(std::string(line), LogLevel::Error); };
   const HostOptions& options = host.options();
   store_ = open_store(options, log);
   translations_ = store::Translations::open(options.root + "/host/resources/lang", log);

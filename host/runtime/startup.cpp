@@ -35,7 +35,7 @@ std::vector<Splash> read_splash_list(Host& host) {
   lua_State* L = host.L();
   lua::StackGuard guard(L);
   if (lua::raw_global(L, "g_splash_cash_screens") != LUA_TTABLE) {
-    host.log("start-up: scripts/screen_cash.lua defines no list g_splash_cash_screens; no splash shown");
+    host.log("start-up: scripts/screen_cash.lua defines no list g_splash_cash_screens; no splash shown", LogLevel::Error);
     return out;
   }
   int list = lua_gettop(L);
@@ -44,7 +44,7 @@ std::vector<Splash> read_splash_list(Host& host) {
     int r = lua_gettop(L);
     Splash s;
     if (!lua_istable(L, r) || !lua::get_string_field(L, r, "back", s.picture)) {
-      host.log("start-up: splash " + std::to_string(i) + " names no picture in back; skipped");
+      host.log("start-up: splash " + std::to_string(i) + " names no picture in back; skipped", LogLevel::Error);
     } else {
       s.wait = number_field(L, r, "wait");
       s.fadein = number_field(L, r, "fadein");
@@ -68,7 +68,8 @@ StartupResult start_game(Host& host, const StartupOptions& options, std::ostream
         host.advance(static_cast<int64_t>(std::llround(ms)));
       } else {
         host.log("start-up: splash " + s.picture + " lasts " + seconds(ms / 1000.0) + ", out of range 0 to " +
-                 std::to_string(kMaxDelayMs / 1000) + " s; the clock does not move for it");
+                 std::to_string(kMaxDelayMs / 1000) + " s; the clock does not move for it",
+                 LogLevel::Error);
       }
     }
   }
