@@ -12,7 +12,7 @@ local out_dir = arg[1] or "levels"
 local here = arg[0]:match("^(.*)/[^/]*$") or "."
 package.path = here .. "/?.lua;" .. package.path
 local W = require "level_writer"
-local P = require "later_pieces"
+local P = require "later_layouts"
 
 local entity, hanger_point, bow_point, append = W.entity, W.hanger_point, W.bow_point, W.append
 local LAYER, backdrop, earlier, clouds_of, sun_of = P.LAYER, P.backdrop, P.earlier, P.clouds_of, P.sun_of

@@ -1,8 +1,8 @@
--- Pieces the later-level scripts of files 79 to 90 build alike: the layers of the later set by kind
+-- What the later-level scripts of files 79 to 90 build alike: the layers of the later set by kind
 -- of object, the backdrop at the head of a level's list, the clouds and Sun taken from an earlier
 -- file, stones and post columns.
 --
---   local P = require "later_pieces"     -- with tools/ on package.path, as for level_writer
+--   local P = require "later_layouts"     -- with tools/ on package.path, as for level_writer
 --
 --   P.LAYER                                 -> layer by kind of object (sky 0 ... ring 35)
 --   P.backdrop(sky, strips)                 -> the sky at (-160, 0) and its strips {id, y [, layer]}
