@@ -257,15 +257,6 @@ void add_once(std::vector<Problem>& problems, Problem p) {
   if (std::find(problems.begin(), problems.end(), p) == problems.end()) problems.push_back(std::move(p));
 }
 
-}  // namespace
-
-std::vector<Problem> check_script(const HostOptions& options, const std::string& path, const HostFactory& make) {
-  CheckHost shared(options, make);
-  return check_file(shared.host(), path).problems;
-}
-
-namespace {
-
 namespace fs = std::filesystem;
 
 constexpr const char* kGameFolders[] = {"scripts", "levels", "world"};
@@ -351,9 +342,12 @@ CheckReport check_files(const HostOptions& options, const HostFactory& make, con
   // problems and handler names are reported.
   std::set<std::string> functions;
   std::vector<HandlerUse> uses;
-  std::optional<CheckHost> shared;
+  std::unique_ptr<CheckHost> shared;
   for (const auto& path : paths) {
-    if (!shared || !shared->reset()) shared.emplace(options, make);
+    if (!shared || !shared->reset()) {
+      shared.reset();  // the old host goes before the next is made
+      shared = std::make_unique<CheckHost>(options, make);
+    }
     FileReport report = check_file(shared->host(), path);
     functions.merge(report.functions);
     if (!chosen.count(path)) continue;

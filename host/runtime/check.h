@@ -30,9 +30,6 @@ struct CheckReport {
 // a file argument that is no file of the game, are problems without a file.
 CheckReport check_files(const HostOptions& options, const HostFactory& make, const std::vector<std::string>& files);
 
-// Checks one script by path in a host made by `make`.
-std::vector<Problem> check_script(const HostOptions& options, const std::string& path, const HostFactory& make);
-
 // The 1-based line of the first `"needle"` (quoted) in `text`, or 0.
 int line_of_quoted(const std::string& text, const std::string& needle);
 
