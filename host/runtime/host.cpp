@@ -323,6 +323,8 @@ bool Host::call_named_in(const std::string& name, const std::vector<Arg>& args, 
   lua_State* L = lua_.get();
   if (lua::raw_global(L, name.c_str()) != LUA_TFUNCTION) {
     lua_pop(L, 1);
+    const std::string key = "handler\x1f" + name;
+    if (logged_once_.count(key) > 0) return false;  // told before: the script is not read again
     // Where the name stands in `script` (the screen's own script), when it stands there.
     lua::Problem p{{}, 0, "no function \"" + name + "\" is defined; call ignored"};
     std::string text;
@@ -333,7 +335,7 @@ bool Host::call_named_in(const std::string& name, const std::vector<Arg>& args, 
         p.line = line;
       }
     }
-    problem_once("handler\x1f" + name, std::move(p));
+    problem_once(key, std::move(p));
     return false;
   }
   for (const auto& a : args) push_arg(L, a);
