@@ -56,12 +56,20 @@ bool parse_margins(const std::string& text, Margins& out) {
          parse_decimal(std::string_view(text).substr(x + 1), out.h);
 }
 
-// The game root of an installed program: ../share/bowline beside its bin/ folder.
-std::optional<std::string> installed_root() {
+// The folder that holds the running program, or nothing when it cannot be told.
+std::optional<fs::path> program_dir() {
   std::error_code ec;
   const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
   if (ec) return std::nullopt;
-  const fs::path root = (exe.parent_path() / ".." / "share" / "bowline").lexically_normal();
+  return exe.parent_path();
+}
+
+// The game root of an installed program: ../share/bowline beside its bin/ folder.
+std::optional<std::string> installed_root() {
+  const auto dir = program_dir();
+  if (!dir) return std::nullopt;
+  const fs::path root = (*dir / ".." / "share" / "bowline").lexically_normal();
+  std::error_code ec;
   if (!fs::is_directory(root / "scripts", ec)) return std::nullopt;
   return root.string();
 }
@@ -73,10 +81,16 @@ std::string default_root() {
   return BOWLINE_DEFAULT_ROOT;
 }
 
-std::string language_codes() {
-  std::string codes;
-  for (const auto& l : bowline::store::kLanguages) codes += (codes.empty() ? "" : ", ") + std::string(l.code);
+std::vector<std::string> language_codes() {
+  std::vector<std::string> codes;
+  for (const auto& l : bowline::store::kLanguages) codes.emplace_back(l.code);
   return codes;
+}
+
+std::string joined(const std::vector<std::string>& words) {
+  std::string out;
+  for (const auto& w : words) out += (out.empty() ? "" : ", ") + w;
+  return out;
 }
 
 // Options that every command shares: where the game is, the device it runs on and how much it logs.
@@ -171,13 +185,9 @@ int run_check(const Common& common, const std::vector<std::string>& files) {
   return 1;
 }
 
-}  // namespace
-
 // `bowline render` through the render module, beside the program or where it is installed.
 int render_with_module(const HostOptions& options, const bowline::render::RenderRequest& request) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  const fs::path dir = fs::read_symlink("/proc/self/exe", ec).parent_path();
+  const fs::path dir = program_dir().value_or(fs::path());
   std::string tried;
   for (const fs::path& file : {dir / bowline::render::kModuleFile,
                                dir / ".." / BOWLINE_MODULE_DIR / bowline::render::kModuleFile}) {
@@ -196,6 +206,8 @@ int render_with_module(const HostOptions& options, const bowline::render::Render
   std::cerr << "bowline render: the render module cannot be loaded:" << tried << "\n";
   return 1;
 }
+
+}  // namespace
 
 int main(int argc, char** argv) {
   // A write past the file size limit then fails as a full disk does, and the save reports it ("disk
@@ -222,12 +234,9 @@ int main(int argc, char** argv) {
   play->add_option("--save", save_path,
                    "the save database (default: $XDG_DATA_HOME/bowline/save.db, else "
                    "~/.local/share/bowline/save.db)");
-  play->add_option("--lang", language, "start with this language: " + language_codes())
-      ->check(CLI::IsMember([] {
-        std::vector<std::string> codes;
-        for (const auto& l : bowline::store::kLanguages) codes.emplace_back(l.code);
-        return codes;
-      }()));
+  const std::vector<std::string> languages = language_codes();
+  play->add_option("--lang", language, "start with this language: " + joined(languages))
+      ->check(CLI::IsMember(languages));
   play->add_flag("--trace", trace, "print every host call as it happens (on stdout)");
   play->add_flag("--strict", strict,
                  "end the run with exit status 1 at the first script error, refused fade or refused level");
