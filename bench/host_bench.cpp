@@ -7,9 +7,8 @@
 
 #include <string>
 
-#include "host/runtime/check.h"
+#include "bench/paired.h"
 #include "host/game/compose.h"
-#include "host/game/game.h"
 #include "host/runtime/host.h"
 
 namespace {
@@ -54,7 +53,7 @@ void BM_ReadTree(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadTree)->Unit(benchmark::kMicrosecond);
 
-const std::string kGameRoot = std::string(BOWLINE_FIXTURES) + "/../..";
+using bowline::bench::kGameRoot;
 
 void BM_CheckGame(benchmark::State& state) {
   bowline::runtime::HostOptions options;

@@ -20,18 +20,18 @@
 #include <string>
 #include <vector>
 
+#include "bench/paired.h"
 #include "host/game/format.h"
 #include "host/game/game.h"
 #include "host/game/scene.h"
 #include "host/lua/lua_state.h"
 #include "host/game/compose.h"
-#include "host/game/game.h"
 #include "host/runtime/host.h"
 
 namespace {
 
 const std::string kGameFixtures = std::string(BOWLINE_FIXTURES) + "/game";
-const std::string kGameRoot = std::string(BOWLINE_FIXTURES) + "/../..";
+using bowline::bench::kGameRoot;
 const std::string kLevelFile = kGameFixtures + "/levels/Level07.lua";
 
 void BM_BareDofileOfLevel(benchmark::State& state) {

@@ -6,12 +6,13 @@
 #include <chrono>
 #include <string>
 
+#include "bench/paired.h"
 #include "host/game/compose.h"
 #include "host/runtime/host.h"
 
 namespace {
 
-const std::string kGameRoot = std::string(BOWLINE_FIXTURES) + "/../..";
+using bowline::bench::kGameRoot;
 
 bowline::runtime::HostOptions options(bool limited) {
   bowline::runtime::HostOptions o;

@@ -71,16 +71,15 @@ bool run_data_source(runtime::Host& host, const Source& source, const std::strin
   const std::string file = path + ".lua";
   for (const Source::Statement& statement : source.statements()) {
     if (!lua_checkstack(L, 3)) return false;
+    Assignment a{&source, &statement};
     if (statement.kind == Source::Statement::Kind::Require) {
       lua_pushcfunction(L, require_module);
       lua_pushlstring(L, statement.name.data(), statement.name.size());
-      if (!host.protected_call(1, file, outcome)) return false;
     } else {
-      Assignment a{&source, &statement};
       lua_pushcfunction(L, assign);
       lua_pushlightuserdata(L, &a);
-      if (!host.protected_call(1, file, outcome)) return false;
     }
+    if (!host.protected_call(1, file, outcome)) return false;
   }
   return true;
 }

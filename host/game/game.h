@@ -87,7 +87,8 @@ class Game : public runtime::Level {
 
   // Why the last refused call was refused.
   const std::string& refusal() const { return refusal_; }
-  // What the last win or loss did, in one line ("Level00 won at play position 1: 1000 points, 3 stars").
+  // What the last win or loss did, in one line ("Level00 won with 1000 points and 3 star(s) at play
+  // position 1").
   const std::string& outcome() const { return outcome_; }
 
   // Enters the level file `path` ("levels/Level07") as a fade does. A file the game refuses is read as
