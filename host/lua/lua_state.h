@@ -70,7 +70,6 @@ class State {
 
   lua_State* get() const { return L_; }
   const Usage& usage() const { return *usage_; }
-  void set_limits(const Limits& limits) { usage_->limits = limits; }
 
   // Calls the function under `nargs` arguments on the stack, like lua_pcall, with a traceback handler.
   // On failure nothing of the call is left on the stack. The outermost call has the time budget of the
