@@ -86,6 +86,13 @@ std::int64_t points_in_bounds(std::int64_t points) { return std::clamp<std::int6
 constexpr std::string_view kPointsInBounds = "min(max(CAST(points AS INTEGER), 0), 1000000)";
 static_assert(kMaxLevelPoints == 1'000'000);
 
+// Every profile's total, best first, as many as `limit` (an SQL expression) says.
+std::string records_query(std::string_view limit) {
+  return "SELECT p.name, sum(" + std::string(kPointsInBounds) + ") AS total "
+         "FROM profiles p JOIN progress g ON g.profile = p.id "
+         "GROUP BY p.id HAVING total > 0 ORDER BY total DESC, p.id LIMIT " + std::string(limit);
+}
+
 }  // namespace
 
 int language_number(std::string_view code) {
@@ -550,10 +557,7 @@ bool Store::achievement_won(int number) const {
 }
 
 std::vector<Record> Store::records(int limit) const {
-  auto statement = db_.prepare(
-      "SELECT p.name, sum(" + std::string(kPointsInBounds) + ") AS total "
-      "FROM profiles p JOIN progress g ON g.profile = p.id "
-      "GROUP BY p.id HAVING total > 0 ORDER BY total DESC, p.id LIMIT ?1");
+  auto statement = db_.prepare(records_query("?1"));
   statement.bind(1, limit);
   std::vector<Record> rows;
   while (statement.step()) rows.push_back({statement.text_at(0), statement.int_at(1)});
@@ -570,9 +574,7 @@ struct Store::ViewStatements {
         progress(db, "SELECT position, stars, " + std::string(kPointsInBounds) +
                          ", open_until FROM progress WHERE profile = ?1"),
         achievements(db, "SELECT number FROM achievements WHERE profile = ?1"),
-        records(db, "SELECT p.name, sum(" + std::string(kPointsInBounds) + ") AS total "
-                    "FROM profiles p JOIN progress g ON g.profile = p.id "
-                    "GROUP BY p.id HAVING total > 0 ORDER BY total DESC, p.id LIMIT 100") {}
+        records(db, records_query("100")) {}
   Statement version, names, last, progress, achievements, records;
 };
 
