@@ -276,10 +276,11 @@ CallResult State::pcall(int nargs, int nresults) {
   const bool watched = depth_ == 0 && usage_->limits.call_ms > 0;
   if (watched) watch_->arm(std::chrono::milliseconds(usage_->limits.call_ms));
   ++depth_;
-  const bool was_in_script = usage_->in_script;
-  usage_->in_script = true;
-  int status = lua_pcall(L_, nargs, nresults, base);
-  usage_->in_script = was_in_script;
+  int status = LUA_OK;
+  {
+    const detail::Running running(L_, true);
+    status = lua_pcall(L_, nargs, nresults, base);
+  }
   --depth_;
   if (watched) watch_->disarm();
   lua_remove(L_, base);
@@ -417,13 +418,11 @@ std::string protected_tostring(lua_State* L, int index) {
   index = lua_absindex(L, index);
   lua_pushcfunction(L, tostring_of_first);
   lua_pushvalue(L, index);
-  void* ud = nullptr;
-  lua_getallocf(L, &ud);
-  auto* usage = static_cast<Usage*>(ud);
-  const bool was_in_script = usage->in_script;
-  usage->in_script = true;  // a __tostring is script code
-  const int status = lua_pcall(L, 1, 1, 0);
-  usage->in_script = was_in_script;
+  int status = LUA_OK;
+  {
+    const detail::Running running(L, true);  // a __tostring is script code
+    status = lua_pcall(L, 1, 1, 0);
+  }
   size_t len = 0;
   const char* s = lua_type(L, -1) == LUA_TSTRING ? lua_tolstring(L, -1, &len) : "(an error object)";
   if (status != LUA_OK) return std::string("(tostring failed: ") + std::string(s, len) + ")";
@@ -448,15 +447,15 @@ std::string describe_value(lua_State* L, int index) {
 }
 
 namespace detail {
-HostWork::HostWork(lua_State* L) {
+Running::Running(lua_State* L, bool script) {
   void* ud = nullptr;
   lua_getallocf(L, &ud);
   usage_ = static_cast<Usage*>(ud);
   was_in_script_ = usage_->in_script;
-  usage_->in_script = false;
+  usage_->in_script = script;
 }
 
-HostWork::~HostWork() { usage_->in_script = was_in_script_; }
+Running::~Running() { usage_->in_script = was_in_script_; }
 
 void copy_message(char (&to)[kMessageSize], const char* from) {
   std::snprintf(to, kMessageSize, "%s", from);

@@ -70,7 +70,6 @@ class State {
 
   lua_State* get() const { return L_; }
   const Usage& usage() const { return *usage_; }
-  void set_limits(const Limits& limits) { usage_->limits = limits; }
 
   // Calls the function under `nargs` arguments on the stack, like lua_pcall, with a traceback handler.
   // On failure nothing of the call is left on the stack. The outermost call has the time budget of the
@@ -136,13 +135,14 @@ std::string describe_value(lua_State* L, int index);
 void push_number(lua_State* L, double value);
 
 namespace detail {
-// Marks the host's own work on a state for the allocator while it lives (see Usage::in_script).
-class HostWork {
+// Marks, while it lives, whether a script (`script`) or the host's own work runs on a state, for the
+// allocator (see Usage::in_script).
+class Running {
  public:
-  explicit HostWork(lua_State* L);
-  ~HostWork();
-  HostWork(const HostWork&) = delete;
-  HostWork& operator=(const HostWork&) = delete;
+  Running(lua_State* L, bool script);
+  ~Running();
+  Running(const Running&) = delete;
+  Running& operator=(const Running&) = delete;
 
  private:
   Usage* usage_;
@@ -160,7 +160,7 @@ int guarded(lua_State* L, Body&& body) {
   char message[detail::kMessageSize] = "the host failed";
   int results = -1;
   try {
-    detail::HostWork work(L);
+    const detail::Running host_work(L, false);
     results = body();
   } catch (const std::exception& e) {
     detail::copy_message(message, e.what());

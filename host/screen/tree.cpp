@@ -346,24 +346,26 @@ void SharedControls::share(lua_State* L, int index) {
   entries_.push_back({table, luaL_ref(L, LUA_REGISTRYINDEX), nullptr});
 }
 
-bool SharedControls::shared(const void* table) const {
-  for (const Entry& e : entries_) {
-    if (e.table == table) return true;
+namespace {
+// The entry of `table` in `entries`, or nullptr.
+template <typename Entries>
+auto* entry_of(Entries& entries, const void* table) {
+  for (auto& e : entries) {
+    if (e.table == table) return &e;
   }
-  return false;
+  return static_cast<decltype(&entries.front())>(nullptr);
 }
+}  // namespace
+
+bool SharedControls::shared(const void* table) const { return entry_of(entries_, table) != nullptr; }
 
 const Control* SharedControls::controls(const void* table) const {
-  for (const Entry& e : entries_) {
-    if (e.table == table) return e.read.get();
-  }
-  return nullptr;
+  const auto* e = entry_of(entries_, table);
+  return e != nullptr ? e->read.get() : nullptr;
 }
 
 void SharedControls::keep(const void* table, const Control& read) {
-  for (Entry& e : entries_) {
-    if (e.table == table) e.read = copy_control(read, nullptr);
-  }
+  if (auto* e = entry_of(entries_, table)) e->read = copy_control(read, nullptr);
 }
 
 // Every field is copied by name: a field added to Control must be added here too (the size says so on

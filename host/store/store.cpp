@@ -81,10 +81,20 @@ std::string in_quotes(std::string_view text) { return "\"" + std::string(text) +
 // A stored value held to the bounds a level can score; values beyond int never reach an int.
 int stars_in_bounds(std::int64_t stars) { return static_cast<int>(std::clamp<std::int64_t>(stars, 0, kMaxStars)); }
 std::int64_t points_in_bounds(std::int64_t points) { return std::clamp<std::int64_t>(points, 0, kMaxLevelPoints); }
+int last_available_in_bounds(std::int64_t last, int num_levels) {
+  return static_cast<int>(std::clamp<std::int64_t>(last, 1, num_levels));
+}
 
 // The points of a progress row held to those bounds in SQL, so that a sum of them cannot overflow.
 constexpr std::string_view kPointsInBounds = "min(max(CAST(points AS INTEGER), 0), 1000000)";
 static_assert(kMaxLevelPoints == 1'000'000);
+
+// Every profile's total, best first, as many as `limit` (an SQL expression) says.
+std::string records_query(std::string_view limit) {
+  return "SELECT p.name, sum(" + std::string(kPointsInBounds) + ") AS total "
+         "FROM profiles p JOIN progress g ON g.profile = p.id "
+         "GROUP BY p.id HAVING total > 0 ORDER BY total DESC, p.id LIMIT " + std::string(limit);
+}
 
 }  // namespace
 
@@ -450,7 +460,7 @@ int Store::get_last_available_level() const {
       db_.prepare("SELECT last_available FROM profiles WHERE id = ?1");
   statement.bind(1, active_id_);
   const std::int64_t last = statement.step() ? statement.int_at(0) : 1;
-  return static_cast<int>(std::clamp<std::int64_t>(last, 1, options_.num_levels));
+  return last_available_in_bounds(last, options_.num_levels);
 }
 
 std::optional<Store::Progress> Store::read_progress(const char* operation, int position) const {
@@ -550,10 +560,7 @@ bool Store::achievement_won(int number) const {
 }
 
 std::vector<Record> Store::records(int limit) const {
-  auto statement = db_.prepare(
-      "SELECT p.name, sum(" + std::string(kPointsInBounds) + ") AS total "
-      "FROM profiles p JOIN progress g ON g.profile = p.id "
-      "GROUP BY p.id HAVING total > 0 ORDER BY total DESC, p.id LIMIT ?1");
+  auto statement = db_.prepare(records_query("?1"));
   statement.bind(1, limit);
   std::vector<Record> rows;
   while (statement.step()) rows.push_back({statement.text_at(0), statement.int_at(1)});
@@ -570,9 +577,7 @@ struct Store::ViewStatements {
         progress(db, "SELECT position, stars, " + std::string(kPointsInBounds) +
                          ", open_until FROM progress WHERE profile = ?1"),
         achievements(db, "SELECT number FROM achievements WHERE profile = ?1"),
-        records(db, "SELECT p.name, sum(" + std::string(kPointsInBounds) + ") AS total "
-                    "FROM profiles p JOIN progress g ON g.profile = p.id "
-                    "GROUP BY p.id HAVING total > 0 ORDER BY total DESC, p.id LIMIT 100") {}
+        records(db, records_query("100")) {}
   Statement version, names, last, progress, achievements, records;
 };
 
@@ -599,51 +604,49 @@ void Store::read_view(unsigned parts) const {
   // One read transaction for every part: they agree with each other.
   view_.parts &= ~parts;  // a part whose read fails is read again
   Transaction transaction(db_, Transaction::Kind::Read);
-  {
-    if (parts & SaveView::kProfilesPart) {
-      view_.profile_names.clear();
-      view_.active_slot = 0;
-      while (s.names.step()) {
-        view_.profile_names.push_back(s.names.text_at(1));
-        if (s.names.int_at(0) == active_id_) view_.active_slot = static_cast<int>(view_.profile_names.size());
+  if (parts & SaveView::kProfilesPart) {
+    view_.profile_names.clear();
+    view_.active_slot = 0;
+    while (s.names.step()) {
+      view_.profile_names.push_back(s.names.text_at(1));
+      if (s.names.int_at(0) == active_id_) view_.active_slot = static_cast<int>(view_.profile_names.size());
+    }
+    s.names.reset();
+  }
+  if (parts & SaveView::kProgressPart) {
+    view_.progress.assign(static_cast<std::size_t>(options_.num_levels) + 1, {});
+    view_.total_points = 0;
+    view_.last_available = 1;
+    if (active_id_ != 0) {
+      s.last.bind(1, active_id_);
+      if (s.last.step()) {
+        view_.last_available = last_available_in_bounds(s.last.int_at(0), options_.num_levels);
       }
-      s.names.reset();
-    }
-    if (parts & SaveView::kProgressPart) {
-      view_.progress.assign(static_cast<std::size_t>(options_.num_levels) + 1, {});
-      view_.total_points = 0;
-      view_.last_available = 1;
-      if (active_id_ != 0) {
-        s.last.bind(1, active_id_);
-        if (s.last.step()) {
-          view_.last_available = static_cast<int>(std::clamp<std::int64_t>(s.last.int_at(0), 1, options_.num_levels));
-        }
-        s.last.reset();
-        s.progress.bind(1, active_id_);
-        while (s.progress.step()) {
-          const std::int64_t position = s.progress.int_at(0);
-          view_.total_points += s.progress.int_at(2);
-          if (position < 1 || position > options_.num_levels) continue;
-          view_.progress[static_cast<std::size_t>(position)] = {stars_in_bounds(s.progress.int_at(1)),
-                                                                s.progress.int_at(2), s.progress.int_at(3)};
-        }
-        s.progress.reset();
+      s.last.reset();
+      s.progress.bind(1, active_id_);
+      while (s.progress.step()) {
+        const std::int64_t position = s.progress.int_at(0);
+        view_.total_points += s.progress.int_at(2);
+        if (position < 1 || position > options_.num_levels) continue;
+        view_.progress[static_cast<std::size_t>(position)] = {stars_in_bounds(s.progress.int_at(1)),
+                                                              s.progress.int_at(2), s.progress.int_at(3)};
       }
+      s.progress.reset();
     }
-    if (parts & SaveView::kAchievementsPart) {
-      view_.achievements = 0;
-      s.achievements.bind(1, active_id_);
-      while (s.achievements.step()) {
-        const std::int64_t number = s.achievements.int_at(0);
-        if (number >= 1 && number <= 32) view_.achievements |= 1u << (number - 1);
-      }
-      s.achievements.reset();
+  }
+  if (parts & SaveView::kAchievementsPart) {
+    view_.achievements = 0;
+    s.achievements.bind(1, active_id_);
+    while (s.achievements.step()) {
+      const std::int64_t number = s.achievements.int_at(0);
+      if (number >= 1 && number <= 32) view_.achievements |= 1u << (number - 1);
     }
-    if (parts & SaveView::kRecordsPart) {
-      view_.records.clear();
-      while (s.records.step()) view_.records.push_back({s.records.text_at(0), s.records.int_at(1)});
-      s.records.reset();
-    }
+    s.achievements.reset();
+  }
+  if (parts & SaveView::kRecordsPart) {
+    view_.records.clear();
+    while (s.records.step()) view_.records.push_back({s.records.text_at(0), s.records.int_at(1)});
+    s.records.reset();
   }
   transaction.commit();
   view_.parts |= parts;
