@@ -19,18 +19,9 @@ end
 
 -- The arrow rule: no arrow on a single page, no left arrow on the first, no right one on the last.
 function page_switch.show_arrows(pages)
-    local left, right
-    if pages.count == 1 then
-        left, right = false, false
-    elseif current_dialog <= 1 then
-        left, right = false, true
-    elseif current_dialog >= pages.count then
-        left, right = true, false
-    else
-        left, right = true, true
-    end
-    host.control_set_visible(pages.left, left)
-    host.control_set_visible(pages.right, right)
+    local several = pages.count > 1
+    host.control_set_visible(pages.left, several and current_dialog > 1)
+    host.control_set_visible(pages.right, several and current_dialog < pages.count)
 end
 
 -- An arrow press: `step` -1 for the left arrow, 1 for the right one.

@@ -18,6 +18,9 @@ namespace bowline::test {
 inline const std::string kFixtures = BOWLINE_FIXTURES;
 inline const std::string kGameRoot = std::string(BOWLINE_FIXTURES) + "/../..";
 
+// A level or position number as its file and button names write it: 7 -> "07".
+inline std::string two_digits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
 struct StartOptions {
   double margin_w = 0;                             // deviceVOffset
   double margin_h = 0;                             // deviceHOffset

@@ -23,10 +23,10 @@ namespace {
 namespace fs = std::filesystem;
 using bowline::test::HostFixture;
 using bowline::test::kGameRoot;
+using bowline::test::two_digits;
 
 constexpr double kEps = 1e-6;
 
-std::string two_digits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 std::string level_name(int file) { return "Level" + two_digits(file); }
 bool file_exists(int file) { return fs::exists(fs::path(kGameRoot) / "levels" / (level_name(file) + ".lua")); }
 

@@ -26,6 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 using bowline::test::HostFixture;
 using bowline::test::kGameRoot;
+using bowline::test::two_digits;
 
 constexpr double kEps = 1e-6;
 constexpr double kGroundLine = 443.0;
@@ -36,7 +37,6 @@ bool is_bonus(int file) { return file % 6 == 5; }
 bool is_cloud_bonus(int file) { return is_bonus(file) && ((file + 1) / 6) % 2 == 1; }
 bool is_wide_bonus(int file) { return is_bonus(file) && !is_cloud_bonus(file); }
 
-std::string two_digits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
 // The level files under levels/, by number.
 std::map<int, fs::path> level_files() {

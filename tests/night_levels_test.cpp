@@ -25,11 +25,11 @@ namespace {
 
 using bowline::test::HostFixture;
 using bowline::test::kGameRoot;
+using bowline::test::two_digits;
 
 constexpr double kEps = 1e-6;
 constexpr double kBrickWidth = 50.0;
 
-std::string two_digits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 bool within(double v, double low, double high) { return v >= low - kEps && v <= high + kEps; }
 
 struct Record {

@@ -4,7 +4,6 @@
 #include <stdio.h>
 #include <sys/wait.h>
 
-#include <cstdio>
 #include <fstream>
 #include <map>
 #include <string>
@@ -19,6 +18,7 @@
 namespace {
 
 using bowline::test::TempDir;
+using bowline::test::two_digits;
 
 using ProgramRun = bowline::test::ShellRun;
 
@@ -187,12 +187,6 @@ std::map<int, int> order_of_levels() {
   }
   lua_pop(L, 1);
   return order;
-}
-
-std::string two_digits(int n) {
-  char text[8];
-  std::snprintf(text, sizeof text, "%02d", n);
-  return text;
 }
 
 // The whole game on a new profile: from the main menu into position 1, each position won in order and

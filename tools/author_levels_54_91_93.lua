@@ -193,13 +193,5 @@ local LEVELS = { [54] = level54, [91] = level91, [92] = level92, [93] = level93 
 local TEXTS = { [92] = text92 }
 
 for _, number in ipairs({ 54, 91, 92, 93 }) do
-	local path = string.format("%s/Level%02d.lua", out_dir, number)
-	local _, text = W.level_text(number, LEVELS[number]())
-	if TEXTS[number] then
-		text = TEXTS[number](text)
-	end
-	local file = assert(io.open(path, "wb"))
-	assert(file:write(text))
-	assert(file:close())
-	print(path)
+	print(W.write_level(out_dir, number, LEVELS[number](), TEXTS[number]))
 end

@@ -461,19 +461,20 @@ end
 -- The one coordinate of Level67 written with a trailing zero after its two decimals.
 local TRAILING_ZERO = { [67] = { "{20.65, 257.0}", "{20.650, 257.0}" } }
 
-local function write(number, level)
-	local name, text = W.level_text(number, level)
+local function with_trailing_zero(text, number)
 	local quirk = TRAILING_ZERO[number]
-	if quirk then
-		local plain = quirk[1]:gsub("%p", "%%%0")
-		local count
-		text, count = text:gsub(plain, quirk[2])
-		assert(count == 1, name .. ": the coordinate written with a trailing zero is not in the file once")
+	if not quirk then
+		return text
 	end
-	local path = out_dir .. "/" .. name .. ".lua"
-	local file = assert(io.open(path, "wb"))
-	assert(file:write(text))
-	assert(file:close())
+	local plain = quirk[1]:gsub("%p", "%%%0")
+	local written, count = text:gsub(plain, quirk[2])
+	assert(count == 1, string.format("Level%02d", number)
+		.. ": the coordinate written with a trailing zero is not in the file once")
+	return written
+end
+
+local function write(number, level)
+	W.write_level(out_dir, number, level, with_trailing_zero)
 end
 
 local l70 = level70()

@@ -318,8 +318,9 @@ local function long_tail(plain)
 	return text
 end
 
-local function written_long(name, text)
-	for _, change in ipairs(WRITTEN[tonumber(name:sub(6))] or {}) do
+local function written_long(text, number)
+	local name = string.format("Level%02d", number)
+	for _, change in ipairs(WRITTEN[number] or {}) do
 		local fragment, plain = change[1], change[2]
 		local from, to = text:find(fragment, 1, true)
 		assert(from and not text:find(fragment, to + 1, true), name .. ": " .. fragment .. " does not stand once")
@@ -331,9 +332,5 @@ local function written_long(name, text)
 end
 
 for _, number in ipairs({ 73, 74, 75, 76, 77, 78 }) do
-	local name, text = W.level_text(number, LEVELS[number])
-	local path = out_dir .. "/" .. name .. ".lua"
-	local file = assert(io.open(path, "wb"))
-	assert(file:write(written_long(name, text)))
-	assert(file:close())
+	W.write_level(out_dir, number, LEVELS[number], written_long)
 end

@@ -341,12 +341,13 @@ local function long_tail(v)
 	return text
 end
 
--- The level's text, with the x of every record whose id `tails` names written with a long tail.
-local function text_of(number, lvl, tails)
-	local _, text = W.level_text(number, lvl)
-	return (text:gsub("(\t\t{id = \"([%w_]+)\"[^\n]-position = {)([-%d.]+)", function(head, id, x)
-		return head .. (tails[id] and long_tail(tonumber(x)) or x)
-	end))
+-- The text with the x of every record whose id `tails` names written with a long tail.
+local function with_long_tails(tails)
+	return function(text)
+		return (text:gsub("(\t\t{id = \"([%w_]+)\"[^\n]-position = {)([-%d.]+)", function(head, id, x)
+			return head .. (tails[id] and long_tail(tonumber(x)) or x)
+		end))
+	end
 end
 
 local LEVELS = {
@@ -356,9 +357,5 @@ local LEVELS = {
 
 for number = 79, 84 do
 	local make, tails = table.unpack(LEVELS[number])
-	local path = string.format("%s/Level%02d.lua", out_dir, number)
-	local file = assert(io.open(path, "wb"))
-	assert(file:write(text_of(number, make(), tails or {})))
-	assert(file:close())
-	print(path)
+	print(W.write_level(out_dir, number, make(), tails and with_long_tails(tails)))
 end

@@ -13,7 +13,8 @@
 --                                               chains_count 7, clip_name "", cloud_prob 0.11); fields override
 --   W.bow_point(x, y, rotation)              -> the BowPoint
 --   W.level_text(number, level)              -> "LevelNN", the file's text
---   W.write_level(dir, number, level)        -> writes dir/LevelNN.lua, returns its path
+--   W.write_level(dir, number, level [, edit]) -> writes dir/LevelNN.lua, returns its path; edit(text,
+--                                               number), when given, returns the text to write instead
 --   W.read_level(path)                       -> the level table of an existing file (its controls left out)
 --   W.pick(level, list, ids)                 -> copies of the records of level[list] whose id is `ids` (a
 --                                               text) or one of `ids` (a list), in file order
@@ -217,8 +218,11 @@ function W.level_text(number, level)
 	return name, table.concat(lines, "\n") .. "\n"
 end
 
-function W.write_level(dir, number, level)
+function W.write_level(dir, number, level, edit)
 	local name, text = W.level_text(number, level)
+	if edit then
+		text = edit(text, number)
+	end
 	local path = dir .. "/" .. name .. ".lua"
 	local file = assert(io.open(path, "wb"))
 	assert(file:write(text))
