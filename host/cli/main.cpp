@@ -6,17 +6,18 @@
 // Exit status: 0 when all went well, 1 when a command, a check or a picture failed, 2 for a command line
 // that does not parse (CLI11's message on stderr).
 #include <CLI/CLI.hpp>
-#include <dlfcn.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string_view>
 
 #include "host/game/compose.h"
-#include "host/render/module/entry.h"
 #include "host/render/render.h"
 #include "host/runtime/check.h"
 #include "host/runtime/host.h"
@@ -185,27 +186,28 @@ int run_check(const Common& common, const std::vector<std::string>& files) {
   return 1;
 }
 
-// `bowline render` through the render module, beside the program or where it is installed.
-int render_with_module(const HostOptions& options, const bowline::render::RenderRequest& request) {
+#ifdef BOWLINE_DRAWS
+int run_render(char**, const Common& common, const bowline::render::RenderRequest& request) {
+  return bowline::render::render_target(common.options(), request, std::cerr);
+}
+#else
+// `bowline render` runs the render program with the same command line: beside this program, or where it
+// is installed. It finds the game root this program found (through BOWLINE_ROOT when none was named).
+int run_render(char** argv, const Common& common, const bowline::render::RenderRequest&) {
+  constexpr const char* kRenderProgram = "bowline_render";
+  const char* env = std::getenv("BOWLINE_ROOT");
+  if (!common.root_given() && (env == nullptr || *env == '\0')) ::setenv("BOWLINE_ROOT", common.root.c_str(), 1);
   const fs::path dir = program_dir().value_or(fs::path());
   std::string tried;
-  for (const fs::path& file : {dir / bowline::render::kModuleFile,
-                               dir / ".." / BOWLINE_MODULE_DIR / bowline::render::kModuleFile}) {
-    void* module = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (module == nullptr) {
-      tried += std::string("\n  ") + dlerror();
-      continue;
-    }
-    auto entry = reinterpret_cast<bowline::render::ModuleEntry>(dlsym(module, bowline::render::kModuleEntry));
-    if (entry == nullptr) {
-      std::cerr << "bowline render: " << file.string() << " holds no " << bowline::render::kModuleEntry << "\n";
-      return 1;
-    }
-    return entry(&options, &request, &std::cerr);  // the module stays loaded until the program ends
+  std::cout.flush();
+  for (const fs::path& file : {dir / kRenderProgram, dir / ".." / BOWLINE_HELPER_DIR / kRenderProgram}) {
+    ::execv(file.c_str(), argv);  // returns only when it could not start
+    tried += "\n  " + file.lexically_normal().string() + ": " + std::strerror(errno);
   }
-  std::cerr << "bowline render: the render module cannot be loaded:" << tried << "\n";
+  std::cerr << "bowline render: the render program cannot be started:" << tried << "\n";
   return 1;
 }
+#endif
 
 }  // namespace
 
@@ -294,9 +296,7 @@ int main(int argc, char** argv) {
   try {
     if (*check) return run_check(check_common, check_files);
 
-    if (*render) {
-      return render_with_module(render_common.options(), render_request);
-    }
+    if (*render) return run_render(argv, render_common, render_request);
 
     HostOptions options = play_common.options();
     options.ads = ads;
