@@ -272,23 +272,31 @@ bool read_file(const std::string& path, std::string& out) {
   struct stat info {};
   out.clear();
   // The size is a hint: a file that grows or shrinks meanwhile (or a pipe) is read to its end all the same.
-  std::size_t size = 16384;
-  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) size = static_cast<std::size_t>(info.st_size) + 1;
-  for (;;) {
-    const std::size_t had = out.size();
-    out.resize(had + size);
-    const ssize_t n = ::read(fd, out.data() + had, size);
-    if (n < 0) {
-      if (errno == EINTR) {
-        out.resize(had);
-        continue;
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+    out.resize(static_cast<std::size_t>(info.st_size));
+    std::size_t got = 0;
+    while (got < out.size()) {
+      const ssize_t n = ::read(fd, out.data() + got, out.size() - got);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        out.clear();
+        return false;
       }
+      if (n == 0) break;
+      got += static_cast<std::size_t>(n);
+    }
+    out.resize(got);
+  }
+  char more[16384];  // the rest, if there is any: usually the end of the file at once
+  for (;;) {
+    const ssize_t n = ::read(fd, more, sizeof more);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
       out.clear();
       return false;
     }
-    out.resize(had + static_cast<std::size_t>(n));
     if (n == 0) return true;
-    size = 16384;
+    out.append(more, static_cast<std::size_t>(n));
   }
 }
 
