@@ -356,10 +356,10 @@ std::optional<std::string> Store::read_setting(std::string_view key) const {
 }
 
 void Store::write_setting(std::string_view key, std::string_view value) {
-  auto statement = db_.prepare(
-      "INSERT INTO settings (key, value) VALUES (?1, ?2) "
-      "ON CONFLICT (key) DO UPDATE SET value = excluded.value");
-  statement.bind_all(key, value).run();
+  kept(write_setting_, "INSERT INTO settings (key, value) VALUES (?1, ?2) "
+                       "ON CONFLICT (key) DO UPDATE SET value = excluded.value")
+      .bind_all(key, value)
+      .run();
 }
 
 void Store::log(const std::string& line) const {
@@ -557,7 +557,7 @@ bool Store::record_win(int position, int stars, std::int64_t points) {
                    "stars = max(stars, excluded.stars), points = max(points, excluded.points)")
       .bind_all(active_id_, static_cast<std::int64_t>(position), stars, points)
       .run();
-  db_.prepare("UPDATE profiles SET last_available = max(last_available, ?2) WHERE id = ?1")
+  kept(raise_last_available_, "UPDATE profiles SET last_available = max(last_available, ?2) WHERE id = ?1")
       .bind_all(active_id_, next)
       .run();
   transaction.commit();

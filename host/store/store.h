@@ -223,6 +223,8 @@ class Store {
   Statement& kept(std::optional<Statement>& slot, std::string_view sql) const;
   mutable std::optional<Statement> read_progress_;
   mutable std::optional<Statement> write_win_;
+  mutable std::optional<Statement> write_setting_;
+  mutable std::optional<Statement> raise_last_available_;
 };
 
 // The name typed so far on the on-screen keyboard: the keys' characters only ("0"-"9", "A"-"Z"), up
