@@ -88,8 +88,8 @@ TEST_F(CliTest, UsageErrorsExitTwoWithTheParsersMessageAndHelpAndVersionZero) {
   EXPECT_TRUE(has(help.out, "BOWLINE_ROOT")) << help.out;
 }
 
-// An install into a temporary prefix: the installed program finds its game beside itself and plays and
-// checks from any folder; a change to the installed files is what it reads.
+// An install into a temporary prefix: the installed program finds its game beside itself and plays,
+// draws and checks from any folder; a change to the installed files is what it reads.
 TEST_F(CliTest, AnInstalledProgramRunsOnTheInstalledFilesFromAnotherFolder) {
   const fs::path prefix = dir_ / "prefix";
   const ProgramRun install = run_in(dir_.path(), "'" BOWLINE_CMAKE "' --install '" BOWLINE_BUILD_DIR "' --prefix '" +
@@ -114,10 +114,20 @@ TEST_F(CliTest, AnInstalledProgramRunsOnTheInstalledFilesFromAnotherFolder) {
   EXPECT_EQ(played.status, 0) << played.out << played.err;
   EXPECT_TRUE(has(played.out, "screen g_menu_language_first_screen")) << played.out << played.err;
 
+  // `render` runs the installed render program, on the game the installed program found.
+  const ProgramRun drawn =
+      run_in(elsewhere, "'" + exe + "' render levels/Level07 --out level07.png", dir_ / "data");
+  EXPECT_EQ(drawn.status, 0) << drawn.out << drawn.err;
+  EXPECT_TRUE(fs::exists(prefix / "lib" / "bowline" / "bowline_render"));
+  EXPECT_GT(fs::file_size(elsewhere / "level07.png"), 0u);
+
   std::ofstream(share / "levels" / "Level00.lua", std::ios::app) << "broken = {\n";
   const ProgramRun broken = run_in(elsewhere, "'" + exe + "' check", dir_ / "data");
   EXPECT_EQ(broken.status, 1) << broken.out;
   EXPECT_TRUE(has(broken.out, "levels/Level00.lua:")) << broken.out;
+  const ProgramRun drawn_broken =
+      run_in(elsewhere, "'" + exe + "' render levels/Level00 --out level00.png", dir_ / "data");
+  EXPECT_EQ(drawn_broken.status, 1) << "the installed Level00 is drawn, not the source tree's";
 }
 
 // A copy of the game under the temporary folder, with one level broken, checked by file and by root.

@@ -1,13 +1,18 @@
 // The shortcuts the host takes for speed give what the plain road gives: a level file run as data
 // builds the very table the compiled file builds; the screens' view of the save sees what another
-// program wrote to the same file; a screen script compiled once runs anew at every fade.
+// program wrote to the same file; a screen script compiled once runs anew at every fade; the scripts
+// compiled into the program are what their texts compile to now, and an edited script is compiled.
 #include <gtest/gtest.h>
+#include <lua.hpp>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "host/game/compose.h"
+#include "host/lua/lua_state.h"
+#include "host/lua/precompiled.h"
+#include "host/lua/sandbox_chunks.h"
 #include "host/store/store.h"
 #include "tests/host_fixture.h"
 #include "tests/temp_dir.h"
@@ -105,6 +110,55 @@ TEST_F(FastPathTest, AScreenScriptEditedBetweenFadesRunsAsItNowStands) {
   write("two");
   ASSERT_TRUE(fade("scripts/screen_x", "g_x_screen")) << log_text();
   EXPECT_EQ(text("label_x"), "two");
+}
+
+// The chunk `text` compiles to now, as the program's build compiles it (named `name`, with its lines).
+std::string compiled_now(const std::string& text, const std::string& name) {
+  lua_State* L = luaL_newstate();
+  std::string code;
+  if (luaL_loadbufferx(L, text.data(), text.size(), name.c_str(), "t") == LUA_OK) {
+    lua_dump(L, [](lua_State*, const void* p, size_t n, void* out) {
+      static_cast<std::string*>(out)->append(static_cast<const char*>(p), n);
+      return 0;
+    }, &code, 0);
+  }
+  lua_close(L);
+  return code;
+}
+
+TEST(PrecompiledTest, EveryScriptAndSandboxChunkIsHeldAsItsTextCompilesNow) {
+  int scripts = 0;
+  for (const char* folder : {"scripts", "world"}) {
+    for (const auto& entry : fs::directory_iterator(fs::path(kGameRoot) / folder)) {
+      if (entry.path().extension() != ".lua") continue;
+      const std::string path = std::string(folder) + "/" + entry.path().stem().string();
+      SCOPED_TRACE(path);
+      std::string text;
+      ASSERT_TRUE(bowline::lua::read_file(entry.path().string(), text));
+      const auto* built = bowline::lua::precompiled_chunk(path, text);
+      ASSERT_NE(built, nullptr) << "the program holds no compiled chunk of this script's text";
+      EXPECT_EQ(built->code, compiled_now(text, "@" + path + ".lua"));
+      EXPECT_EQ(bowline::lua::precompiled_chunk(path, text + "\n"), nullptr) << "another text";
+      ++scripts;
+    }
+  }
+  EXPECT_GT(scripts, 20);
+  for (const auto& chunk : bowline::lua::kSandboxChunks) {
+    const auto* built = bowline::lua::precompiled_chunk(chunk.name, chunk.text);
+    ASSERT_NE(built, nullptr) << chunk.name;
+    EXPECT_EQ(built->code, compiled_now(chunk.text, chunk.text)) << chunk.name;
+  }
+}
+
+TEST_F(FastPathTest, AGameScriptEditedSinceTheBuildRunsAsItNowStands) {
+  TempDir dir;
+  fs::create_directories(dir / "scripts");
+  std::string text;
+  ASSERT_TRUE(bowline::lua::read_file(kGameRoot + "/scripts/screen_exit.lua", text));
+  std::ofstream(dir / "scripts" / "screen_exit.lua") << text << "edited_exit = true\n";
+  start({.root = dir.path().string(), .extra_root = kGameRoot});
+  ASSERT_TRUE(fade("scripts/screen_exit", "g_exit_screen")) << log_text();
+  EXPECT_EQ(global("edited_exit"), "true");
 }
 
 // `bowline check` runs every file in one host, and each still sees none of what another file set; a

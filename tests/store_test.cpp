@@ -411,6 +411,7 @@ TEST_F(StoreTest, UnusableFilesAreReportedAndLeftUntouched) {
       {"foreign.db",
        [](const fs::path& path) { run_sql(path, "CREATE TABLE notes (text); INSERT INTO notes VALUES ('x');"); },
        "not a save file of this game"},
+      {"foreign_with_wal.db", write_foreign_file_with_wal, "not a save file of this game"},
       {"newer.db",
        [](const fs::path& path) {
          run_sql(path, "PRAGMA application_id = " + std::to_string(kApplicationId) +

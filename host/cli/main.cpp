@@ -6,17 +6,18 @@
 // Exit status: 0 when all went well, 1 when a command, a check or a picture failed, 2 for a command line
 // that does not parse (CLI11's message on stderr).
 #include <CLI/CLI.hpp>
-#include <dlfcn.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string_view>
 
 #include "host/game/compose.h"
-#include "host/render/module/entry.h"
 #include "host/render/render.h"
 #include "host/runtime/check.h"
 #include "host/runtime/host.h"
@@ -81,6 +82,12 @@ std::string default_root() {
   return BOWLINE_DEFAULT_ROOT;
 }
 
+// default_root(), found once for every command's options.
+const std::string& found_root() {
+  static const std::string root = default_root();
+  return root;
+}
+
 std::vector<std::string> language_codes() {
   std::vector<std::string> codes;
   for (const auto& l : bowline::store::kLanguages) codes.emplace_back(l.code);
@@ -95,7 +102,7 @@ std::string joined(const std::vector<std::string>& words) {
 
 // Options that every command shares: where the game is, the device it runs on and how much it logs.
 struct Common {
-  std::string root = default_root();
+  std::string root = found_root();
   std::string margins = "0x0";
   std::string device = "ANDROID";
   bool vibra = false;
@@ -185,27 +192,28 @@ int run_check(const Common& common, const std::vector<std::string>& files) {
   return 1;
 }
 
-// `bowline render` through the render module, beside the program or where it is installed.
-int render_with_module(const HostOptions& options, const bowline::render::RenderRequest& request) {
+#ifdef BOWLINE_DRAWS
+int run_render(char**, const Common& common, const bowline::render::RenderRequest& request) {
+  return bowline::render::render_target(common.options(), request, std::cerr);
+}
+#else
+// `bowline render` runs the render program with the same command line: beside this program, or where it
+// is installed. It finds the game root this program found (through BOWLINE_ROOT when none was named).
+int run_render(char** argv, const Common& common, const bowline::render::RenderRequest&) {
+  constexpr const char* kRenderProgram = "bowline_render";
+  const char* env = std::getenv("BOWLINE_ROOT");
+  if (!common.root_given() && (env == nullptr || *env == '\0')) ::setenv("BOWLINE_ROOT", common.root.c_str(), 1);
   const fs::path dir = program_dir().value_or(fs::path());
   std::string tried;
-  for (const fs::path& file : {dir / bowline::render::kModuleFile,
-                               dir / ".." / BOWLINE_MODULE_DIR / bowline::render::kModuleFile}) {
-    void* module = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (module == nullptr) {
-      tried += std::string("\n  ") + dlerror();
-      continue;
-    }
-    auto entry = reinterpret_cast<bowline::render::ModuleEntry>(dlsym(module, bowline::render::kModuleEntry));
-    if (entry == nullptr) {
-      std::cerr << "bowline render: " << file.string() << " holds no " << bowline::render::kModuleEntry << "\n";
-      return 1;
-    }
-    return entry(&options, &request, &std::cerr);  // the module stays loaded until the program ends
+  std::cout.flush();
+  for (const fs::path& file : {dir / kRenderProgram, dir / ".." / BOWLINE_HELPER_DIR / kRenderProgram}) {
+    ::execv(file.c_str(), argv);  // returns only when it could not start
+    tried += "\n  " + file.lexically_normal().string() + ": " + std::strerror(errno);
   }
-  std::cerr << "bowline render: the render module cannot be loaded:" << tried << "\n";
+  std::cerr << "bowline render: the render program cannot be started:" << tried << "\n";
   return 1;
 }
+#endif
 
 }  // namespace
 
@@ -220,69 +228,79 @@ int main(int argc, char** argv) {
       "source tree the program was built from.\nExit status: 0 when all went well, 1 when a command, a check or a "
       "picture failed, 2 for a command line that does not parse.");
   app.require_subcommand(1);
+  // Making options is a large part of a start: only the named command's options are made, and all
+  // of them when the first word names no command (help, a mistyped command).
+  const std::string_view first = argc > 1 ? argv[1] : "";
+  const bool all = first != "play" && first != "check" && first != "render";
+  const auto described = [&](std::string_view command) { return all || first == command; };
 
   Common play_common;
   std::string script_file, save_path, language;
   std::vector<std::string> start_screen;
-  bool trace = false, strict = false;
+  bool trace = false, strict = false, no_splash = false;
   bowline::runtime::AdSettings ads;
-  auto* play = app.add_subcommand("play", "start the game and read commands from stdin or --script FILE");
-  play_common.add_to(*play);
-  play->add_option("--script", script_file, "read commands from FILE instead of stdin")->check(CLI::ExistingFile);
-  play->add_option("--screen", start_screen, "start on this screen instead of the start-up: PATH TABLE")
-      ->expected(2);
-  play->add_option("--save", save_path,
-                   "the save database (default: $XDG_DATA_HOME/bowline/save.db, else "
-                   "~/.local/share/bowline/save.db)");
-  const std::vector<std::string> languages = language_codes();
-  play->add_option("--lang", language, "start with this language: " + joined(languages))
-      ->check(CLI::IsMember(languages));
-  play->add_flag("--trace", trace, "print every host call as it happens (on stdout)");
-  play->add_flag("--strict", strict,
-                 "end the run with exit status 1 at the first script error, refused fade or refused level");
   bowline::runtime::StartupOptions startup;
-  bool no_splash = false;
-  play->add_flag("--no-splash", no_splash, "skip the splash list");
-  play->add_option("--first-run", startup.first_run, "the first-run road on a new save: language or profile")
-      ->check(CLI::IsMember({"language", "profile"}))
-      ->capture_default_str();
-  play->add_option("--ads-type", ads.type,
-                   "ADS_TYPE, the ad break's rule at the next-level step: 1 (from play position 3, while "
-                   "ADS_CAN_BE_SHOWN is 1), 2 (once NO_ADS_LEVELS levels were won), any other value: no ad break")
-      ->capture_default_str();
-  play->add_flag("--ads-needed", ads.needed, "ads_needed: without it no ad break comes");
-  play->add_option("--ads-can-be-shown", ads.can_be_shown,
-                   "ADS_CAN_BE_SHOWN: 1 lets rule 1 take an ad break (the break sets it to 0)")
-      ->capture_default_str();
-  play->add_option("--no-ads-levels", ads.no_ads_levels,
-                   "NO_ADS_LEVELS: rule 2 takes an ad break once this many levels were won since the last")
-      ->capture_default_str();
-  play->add_option("--interstitials", ads.interstitial_count,
-                   "INTERSTITIAL_SHOWED_COUNT: the most interstitials (ad breaks) the run shows")
-      ->capture_default_str();
+  auto* play = app.add_subcommand("play", "start the game and read commands from stdin or --script FILE");
+  if (described("play")) {
+    play_common.add_to(*play);
+    play->add_option("--script", script_file, "read commands from FILE instead of stdin")->check(CLI::ExistingFile);
+    play->add_option("--screen", start_screen, "start on this screen instead of the start-up: PATH TABLE")
+        ->expected(2);
+    play->add_option("--save", save_path,
+                     "the save database (default: $XDG_DATA_HOME/bowline/save.db, else "
+                     "~/.local/share/bowline/save.db)");
+    const std::vector<std::string> languages = language_codes();
+    play->add_option("--lang", language, "start with this language: " + joined(languages))
+        ->check(CLI::IsMember(languages));
+    play->add_flag("--trace", trace, "print every host call as it happens (on stdout)");
+    play->add_flag("--strict", strict,
+                   "end the run with exit status 1 at the first script error, refused fade or refused level");
+    play->add_flag("--no-splash", no_splash, "skip the splash list");
+    play->add_option("--first-run", startup.first_run, "the first-run road on a new save: language or profile")
+        ->check(CLI::IsMember({"language", "profile"}))
+        ->capture_default_str();
+    play->add_option("--ads-type", ads.type,
+                     "ADS_TYPE, the ad break's rule at the next-level step: 1 (from play position 3, while "
+                     "ADS_CAN_BE_SHOWN is 1), 2 (once NO_ADS_LEVELS levels were won), any other value: no ad break")
+        ->capture_default_str();
+    play->add_flag("--ads-needed", ads.needed, "ads_needed: without it no ad break comes");
+    play->add_option("--ads-can-be-shown", ads.can_be_shown,
+                     "ADS_CAN_BE_SHOWN: 1 lets rule 1 take an ad break (the break sets it to 0)")
+        ->capture_default_str();
+    play->add_option("--no-ads-levels", ads.no_ads_levels,
+                     "NO_ADS_LEVELS: rule 2 takes an ad break once this many levels were won since the last")
+        ->capture_default_str();
+    play->add_option("--interstitials", ads.interstitial_count,
+                     "INTERSTITIAL_SHOWED_COUNT: the most interstitials (ad breaks) the run shows")
+        ->capture_default_str();
+  }
 
   Common check_common;
   std::vector<std::string> check_files;
   auto* check = app.add_subcommand(
       "check", "load every script and level file (or the FILEs named) and report each problem as file:line");
-  check_common.add_to(*check);
-  check->add_option("files", check_files,
-                    "the .lua files of the game to check, as paths from the current folder (default: all)");
+  if (described("check")) {
+    check_common.add_to(*check);
+    check->add_option("files", check_files,
+                      "the .lua files of the game to check, as paths from the current folder (default: all)");
+  }
 
   Common render_common;
   bowline::render::RenderRequest render_request;
   auto* render = app.add_subcommand("render", "write a wireframe PNG of a screen or of a level scene");
-  render_common.add_to(*render);
-  render->add_option("target", render_request.target,
-                     "a level (levels/Level07) or a screen: \"scripts/screen_main g_main_menu_screen\"")
-      ->required();
-  render->add_option("--out", render_request.out, "the PNG to write")->required();
-  render->add_option("--script", render_request.script_file, "commands to run before drawing a screen")
-      ->check(CLI::ExistingFile);
-  render->add_flag("--hidden", render_request.hidden, "also draw hidden controls, faintly");
-  render->add_option("--scale", render_request.scale, "scale of the picture")
-      ->check(CLI::PositiveNumber)
-      ->capture_default_str();
+  if (described("render")) {
+    render_common.add_to(*render);
+    render->add_option("target", render_request.target,
+                       "a level (levels/Level07) or a screen: \"scripts/screen_main g_main_menu_screen\"")
+        ->required();
+    render->add_option("--out", render_request.out, "the PNG to write")->required();
+    render->add_option("--script", render_request.script_file, "commands to run before drawing a screen")
+        ->check(CLI::ExistingFile);
+    render->add_flag("--hidden", render_request.hidden, "also draw hidden controls, faintly");
+    render->add_option("--scale", render_request.scale, "scale of the picture")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+  }
 
   try {
     app.parse(argc, argv);
@@ -294,9 +312,7 @@ int main(int argc, char** argv) {
   try {
     if (*check) return run_check(check_common, check_files);
 
-    if (*render) {
-      return render_with_module(render_common.options(), render_request);
-    }
+    if (*render) return run_render(argv, render_common, render_request);
 
     HostOptions options = play_common.options();
     options.ads = ads;

@@ -11,6 +11,9 @@
 #include <memory>
 #include <stdexcept>
 
+#include "host/lua/precompiled.h"
+#include "host/lua/sandbox_chunks.h"
+
 namespace bowline::lua {
 namespace {
 
@@ -72,95 +75,6 @@ int watch_this_thread(lua_State* L) {
   return 0;
 }
 
-// coroutine.create and coroutine.wrap start their function through watch_this_thread. setmetatable
-// refuses a metatable with __gc: a finalizer runs whenever the collector reaches its object, also in
-// the host's own work or at lua_close, where no call is under way and no budget would stop a loop
-// (__gc added to a metatable later marks nothing, so the check at setmetatable is enough).
-constexpr const char* kWatchedCoroutines = R"lua(
-local watch, create, wrap, type, error, setmetatable, rawget = ...
-local function watched(f)
-  if type(f) ~= "function" then error("bad argument #1 (function expected)", 3) end
-  return function(...) watch() return f(...) end
-end
-coroutine.create = function(f) return create(watched(f)) end
-coroutine.wrap = function(f) return wrap(watched(f)) end
-_ENV.setmetatable = function(t, mt)
-  if type(mt) == "table" and rawget(mt, "__gc") ~= nil then
-    error("bad argument #2 to 'setmetatable' (__gc: scripts get no finalizers)", 2)
-  end
-  return setmetatable(t, mt)
-end
-)lua";
-
-// Library functions that loop in C, where the time budget can't stop them, get a bound on their work:
-//  - the pattern matcher backtracks as the text's length to the power of the pattern's repetitions
-//    ("(.-)(.-)(.-)b" on a few thousand bytes runs for hours), and a plain find compares the needle at
-//    every place: find, match, gmatch and gsub refuse a call whose bound on that work is past
-//    kMaxLibrarySteps;
-//  - string.rep of an empty text copies nothing any number of times: answered at once;
-//  - table.move of absent elements moves nils without end: more than a tenth of kMaxLibrarySteps
-//    elements are refused.
-constexpr const char* kBoundedLibraries = R"lua(
-local string, table, type, error, select, tointeger, max_steps = ...
-local byte, format = string.byte, string.format
-local function set_end(p, i)  -- i at "[": the index after the set's "]"
-  i = i + 1
-  if byte(p, i) == 94 then i = i + 1 end  -- ^
-  repeat
-    local c = byte(p, i)
-    if c == nil then return i end
-    i = i + (c == 37 and 2 or 1)  -- %x
-  until byte(p, i) == 93
-  return i + 1
-end
-local function steps(s, p, plain)
-  local n, repeats, options, i = #s + 1, 0, 0, 1
-  if plain then return n * (#p + 1) end
-  if byte(p, 1) == 94 then i = 2 end  -- anchored: one start only
-  while i <= #p do
-    local c = byte(p, i)
-    if c == 37 then  -- %x, %bxy, %f[set]
-      local k = byte(p, i + 1)
-      i = k == 98 and i + 4 or k == 102 and set_end(p, i + 2) or i + 2
-    elseif c == 91 then
-      i = set_end(p, i)
-    else
-      i = i + 1
-    end
-    local q = byte(p, i)
-    if q == 42 or q == 43 or q == 45 then repeats, i = repeats + 1, i + 1
-    elseif q == 63 then options, i = options + 1, i + 1 end
-  end
-  return (byte(p, 1) == 94 and 1 or n) * n ^ repeats * 2 ^ options * (#p + 1)
-end
-local function bounded(name, plain_arg)
-  local f = string[name]
-  string[name] = function(s, p, ...)
-    if type(s) == "string" and type(p) == "string" and
-        steps(s, p, plain_arg and select(plain_arg - 2, ...)) > max_steps then
-      error(format("bad argument #2 to '%s' (a pattern this costly over %d bytes could run for hours)", name, #s), 2)
-    end
-    return f(s, p, ...)
-  end
-end
-bounded("find", 4)
-bounded("match")
-bounded("gmatch")
-bounded("gsub")
-local rep = string.rep
-string.rep = function(s, n, sep)
-  if s == "" and (sep == nil or sep == "") and tointeger(n) then return "" end
-  return rep(s, n, sep)
-end
-local move = table.move
-table.move = function(a1, f, e, t, a2)
-  if tointeger(f) and tointeger(e) and e - f >= max_steps // 10 then  -- a move costs ten steps and more
-    error(format("bad argument #3 to 'move' (more than %d elements)", tointeger(max_steps // 10)), 2)
-  end
-  return move(a1, f, e, t, a2)
-end
-)lua";
-constexpr double kMaxLibrarySteps = 1e9;
 
 int panic(lua_State* L) {
   const char* msg = lua_tostring(L, -1);
@@ -178,6 +92,15 @@ int text_only_load(lua_State* L) {
   lua_insert(L, 1);
   lua_call(L, 4, LUA_MULTRET);
   return lua_gettop(L);
+}
+
+// Pushes the sandbox chunk `chunk` as a function: the program's compiled copy, else compiled now.
+int load_sandbox_chunk(lua_State* L, const SandboxChunk& chunk) {
+  if (const PrecompiledChunk* built = precompiled_chunk(chunk.name, chunk.text)) {
+    if (luaL_loadbufferx(L, built->code.data(), built->code.size(), chunk.text, "b") == LUA_OK) return LUA_OK;
+    lua_pop(L, 1);
+  }
+  return luaL_loadstring(L, chunk.text);
 }
 
 // The libraries a script may use: no io, os or debug; scripts keep no files and load no native code.
@@ -202,7 +125,7 @@ void open_libraries(lua_State* L) {
   lua_setglobal(L, "load");
   // The package library stays for `require`; its door to native code goes. The host replaces the
   // searchers with its own (preload and the game root).
-  if (luaL_loadstring(L, kWatchedCoroutines) == LUA_OK) {
+  if (load_sandbox_chunk(L, kWatchedCoroutinesChunk) == LUA_OK) {
     lua_pushcfunction(L, watch_this_thread);
     lua_getglobal(L, LUA_COLIBNAME);
     lua_getfield(L, -1, "create");
@@ -216,7 +139,7 @@ void open_libraries(lua_State* L) {
   } else {
     lua_pop(L, 1);
   }
-  if (luaL_loadstring(L, kBoundedLibraries) == LUA_OK) {
+  if (load_sandbox_chunk(L, kBoundedLibrariesChunk) == LUA_OK) {
     lua_getglobal(L, LUA_STRLIBNAME);
     lua_getglobal(L, LUA_TABLIBNAME);
     lua_getglobal(L, "type");
@@ -303,6 +226,10 @@ CallResult State::load(lua_State* L, std::string_view text, const std::string& c
   return loaded(L, luaL_loadbufferx(L, text.data(), text.size(), chunk_name.c_str(), "t"), "unknown load error");
 }
 
+CallResult State::load_compiled(lua_State* L, std::string_view code, const std::string& chunk_name) {
+  return loaded(L, luaL_loadbufferx(L, code.data(), code.size(), chunk_name.c_str(), "b"), "unknown load error");
+}
+
 namespace {
 struct FileReader {
   FILE* file;
@@ -345,23 +272,31 @@ bool read_file(const std::string& path, std::string& out) {
   struct stat info {};
   out.clear();
   // The size is a hint: a file that grows or shrinks meanwhile (or a pipe) is read to its end all the same.
-  std::size_t size = 16384;
-  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) size = static_cast<std::size_t>(info.st_size) + 1;
-  for (;;) {
-    const std::size_t had = out.size();
-    out.resize(had + size);
-    const ssize_t n = ::read(fd, out.data() + had, size);
-    if (n < 0) {
-      if (errno == EINTR) {
-        out.resize(had);
-        continue;
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+    out.resize(static_cast<std::size_t>(info.st_size));
+    std::size_t got = 0;
+    while (got < out.size()) {
+      const ssize_t n = ::read(fd, out.data() + got, out.size() - got);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        out.clear();
+        return false;
       }
+      if (n == 0) break;
+      got += static_cast<std::size_t>(n);
+    }
+    out.resize(got);
+  }
+  char more[16384];  // the rest, if there is any: usually the end of the file at once
+  for (;;) {
+    const ssize_t n = ::read(fd, more, sizeof more);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
       out.clear();
       return false;
     }
-    out.resize(had + static_cast<std::size_t>(n));
     if (n == 0) return true;
-    size = 16384;
+    out.append(more, static_cast<std::size_t>(n));
   }
 }
 

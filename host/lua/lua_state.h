@@ -81,6 +81,9 @@ class State {
   CallResult load(std::string_view text, const std::string& chunk_name);
   // As load, pushing onto `L`, a thread of this state.
   CallResult load(lua_State* L, std::string_view text, const std::string& chunk_name);
+  // Loads a binary chunk that the program itself holds (compiled from a script's text when the program
+  // was built; never bytecode read from a file) and pushes the function; on failure pushes nothing.
+  CallResult load_compiled(lua_State* L, std::string_view code, const std::string& chunk_name);
   // The same for the file at `path`, read as the chunk is compiled.
   CallResult load_file(const std::string& path, const std::string& chunk_name);
   // As load_file, pushing onto `L`, a thread of this state (a coroutine that calls `require`).

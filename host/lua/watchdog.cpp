@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <condition_variable>
-#include <stop_token>
 #include <thread>
 #include <vector>
 
@@ -10,15 +9,21 @@ namespace bowline::lua {
 
 class Watchdog {
  public:
+  // One for the process, never destroyed: its thread is not stopped at exit (a stop and a join would
+  // cost the end of every run a wake of that thread); the process's end takes it away. By then every
+  // Watch is gone with its state, so the thread has nothing left to look at.
   static Watchdog& instance() {
-    static Watchdog dog;
-    return dog;
+    static Watchdog* dog = new Watchdog;
+    return *dog;
   }
 
   void add(Watch* w) {
     std::lock_guard lock(mutex_);
     watches_.push_back(w);
-    if (!thread_.joinable()) thread_ = std::jthread([this](std::stop_token stop) { run(stop); });
+    if (!started_) {
+      std::thread([this] { run(); }).detach();
+      started_ = true;
+    }
   }
 
   void remove(Watch* w) {
@@ -32,19 +37,19 @@ class Watchdog {
 
   Watchdog() = default;
 
-  void run(const std::stop_token& stop) {
+  [[noreturn]] void run() {
     std::unique_lock lock(mutex_);
-    while (!stop.stop_requested()) {
-      wake_.wait_for(lock, stop, kPeriod, [] { return false; });
+    for (;;) {
+      wake_.wait_for(lock, kPeriod);
       const auto now = std::chrono::steady_clock::now();
       for (Watch* w : watches_) w->check(now);
     }
   }
 
   std::mutex mutex_;  // guards watches_; held while they are looked at, so a Watch can't go meanwhile
-  std::condition_variable_any wake_;
+  std::condition_variable wake_;
   std::vector<Watch*> watches_;
-  std::jthread thread_;  // declared last: stopped and joined before the rest goes
+  bool started_ = false;
 };
 
 Watch::Watch(lua_State* L, lua_Hook hook) : L_(L), hook_(hook) { Watchdog::instance().add(this); }

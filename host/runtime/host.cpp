@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "host/runtime/ad_kit.h"
+#include "host/lua/precompiled.h"
 #include "host/runtime/args.h"
 #include "host/runtime/check.h"
 #include "host/runtime/level.h"
@@ -263,7 +264,10 @@ std::optional<lua::Problem> Host::load_chunk(const std::string& path, lua_State*
       lua_remove(L, -2);
       return std::nullopt;
     }
-    auto result = lua_.load(L, text, "@" + path + ".lua");
+    const std::string name = "@" + path + ".lua";
+    const lua::PrecompiledChunk* built = lua::precompiled_chunk(path, text);
+    auto result = built != nullptr ? lua_.load_compiled(L, built->code, name) : lua_.load(L, text, name);
+    if (!result && built != nullptr) result = lua_.load(L, text, name);  // a chunk this Lua cannot read
     if (!result) return lua::located(result.message, path + ".lua");
     const int slot = known != compiled_.end() ? known->second.slot : static_cast<int>(compiled_.size()) + 1;
     if (slot <= kCompiledSlots) {

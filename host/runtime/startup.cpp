@@ -1,7 +1,8 @@
 #include "host/runtime/startup.h"
 
 #include <cmath>
-#include <sstream>
+#include <cstdio>
+#include <ostream>
 
 #include "host/lua/lua_state.h"
 #include "host/runtime/services.h"
@@ -17,9 +18,9 @@ double number_field(lua_State* L, int index, const char* key) {
 
 // "1 s", "1.5 s": as short as the number allows.
 std::string seconds(double s) {
-  std::ostringstream out;
-  out << s << " s";
-  return out.str();
+  char text[64];
+  std::snprintf(text, sizeof text, "%g s", s);  // as a stream writes a double: six significant digits
+  return text;
 }
 
 }  // namespace

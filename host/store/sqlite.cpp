@@ -60,11 +60,19 @@ Diagnosis diagnose(std::string_view what, int code, int system_error, const std:
   return {Fault::Other, detail};
 }
 
+// SQLite counts every allocation under a global lock for sqlite3_memory_used, which the game never
+// asks: the count is turned off once, before the first connection (a no-op if SQLite already runs).
+void configure_sqlite_once() {
+  static const bool configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+  (void)configured;
+}
+
 }  // namespace
 
 // --- Database ---------------------------------------------------------------------------------------
 
 Database::Database(std::string path, Mode mode) : path_(std::move(path)) {
+  configure_sqlite_once();
   const int flags = (mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY
                                             : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) |
                     SQLITE_OPEN_NOMUTEX;

@@ -1,6 +1,7 @@
 #include "host/store/store.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,6 +11,8 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 namespace bowline::store {
 namespace {
@@ -124,15 +127,17 @@ std::optional<std::string> default_save_path() {
 namespace {
 
 // Why the existing file at `path` cannot be this game's save file, or nothing when it can. The file
-// is only read, through a read-only connection, so that a file that is not ours is never written to.
+// is only read, through `connection` or else a read-only connection of its own, so that a file that is
+// not ours is never written to.
 struct FileProblem {
   std::string why;
   Fault fault = Fault::Other;
 };
 
-std::optional<FileProblem> problem_with(const std::string& path) {
+std::optional<FileProblem> problem_with(const std::string& path, Database* connection) {
   try {
-    Database probe(path, Database::Mode::ReadOnly);
+    std::optional<Database> own;
+    Database& probe = connection != nullptr ? *connection : own.emplace(path, Database::Mode::ReadOnly);
     const std::int64_t application_id = probe.query_int("PRAGMA application_id");
     const std::int64_t version = probe.query_int("PRAGMA user_version");
     const std::int64_t objects = probe.query_int("SELECT count(*) FROM sqlite_master");
@@ -193,8 +198,20 @@ void check_file_access(const std::string& path) {
   }
 }
 
-// Checks an existing save file, or makes the folder for a new one; answers the path to open.
-std::string prepare_file(const std::string& path) {
+// Whether a connection that may write can read the existing file at `path` without writing to it: a
+// left rollback journal is rolled back, and left WAL frames are copied into the file when the last
+// connection closes, by such a connection only. A file with neither is probed on the connection the
+// store goes on with; any other through a read-only connection of its own.
+bool read_without_writing(const std::string& path) {
+  struct stat info {};
+  return ::stat((path + "-journal").c_str(), &info) != 0 && errno == ENOENT &&
+         ::stat((path + "-wal").c_str(), &info) != 0 && errno == ENOENT;
+}
+
+// Checks an existing save file, or makes the folder for a new one; answers the path to open. The
+// checks of the file's content that `probe_later` asks for are left to the store's own connection.
+std::string prepare_file(const std::string& path, bool& probe_later) {
+  probe_later = false;
   namespace fs = std::filesystem;
   if (path == ":memory:") return path;
   std::error_code ec;
@@ -207,7 +224,10 @@ std::string prepare_file(const std::string& path) {
     if (!fs::is_regular_file(status)) refuse(path, "not a regular file", Fault::Other);
     check_file_access(path);
     if (const auto problem = folder_problem(fs::path(path).parent_path())) refuse(path, *problem, Fault::CannotWrite);
-    if (const auto problem = problem_with(path)) refuse(path, problem->why, problem->fault);
+    probe_later = read_without_writing(path);
+    if (!probe_later) {
+      if (const auto problem = problem_with(path, nullptr)) refuse(path, problem->why, problem->fault);
+    }
     return path;
   }
   const fs::path parent = fs::path(path).parent_path();
@@ -224,7 +244,10 @@ std::string prepare_file(const std::string& path) {
 }  // namespace
 
 Store::Store(std::string path, LogFn log, StoreOptions options)
-    : db_(prepare_file(path)), log_(std::move(log)), options_(std::move(options)) {
+    : db_(prepare_file(path, probe_later_)), log_(std::move(log)), options_(std::move(options)) {
+  if (probe_later_) {
+    if (const auto problem = problem_with(path, &db_)) refuse(path, problem->why, problem->fault);
+  }
   if (db_.path() != ":memory:") {
     const std::string mode = db_.query_text("PRAGMA journal_mode = WAL");
     if (mode != "wal") throw StoreError("save file " + db_.path() + ": cannot use a WAL journal");
@@ -233,12 +256,6 @@ Store::Store(std::string path, LogFn log, StoreOptions options)
   migrate();
   report_out_of_range();
   load_settings();
-  read_progress_.emplace(db_, "SELECT stars, points, open_until FROM progress "
-                              "WHERE profile = ?1 AND position = ?2");
-  write_win_.emplace(db_,
-                     "INSERT INTO progress (profile, position, stars, points) VALUES (?1, ?2, ?3, ?4) "
-                     "ON CONFLICT (profile, position) DO UPDATE SET "
-                     "stars = max(stars, excluded.stars), points = max(points, excluded.points)");
 }
 
 Store::~Store() = default;
@@ -291,28 +308,44 @@ void Store::report_out_of_range() {
 }
 
 void Store::load_settings() {
-  const auto flag = [this](std::string_view key, bool fallback) {
-    const auto value = read_setting(key);
+  // The settings the store keeps at hand, in one read.
+  std::vector<std::pair<std::string, std::string>> stored;
+  auto statement = db_.prepare("SELECT key, value FROM settings WHERE key IN (?1, ?2, ?3, ?4, ?5, ?6)");
+  statement.bind_all(kSound, kVibra, kRateIt, kDifficulty, kLanguage, kActiveProfile);
+  while (statement.step()) stored.emplace_back(statement.text_at(0), statement.text_at(1));
+  const auto stored_value = [&stored](std::string_view key) -> std::optional<std::string> {
+    for (const auto& [k, v] : stored) {
+      if (k == key) return v;
+    }
+    return std::nullopt;
+  };
+  const auto flag = [&stored_value](std::string_view key, bool fallback) {
+    const auto value = stored_value(key);
     return value ? *value == "1" : fallback;
   };
   sound_on_ = flag(kSound, true);
   vibra_on_ = flag(kVibra, true);
   rateit_needed_ = flag(kRateIt, true);
-  if (const auto value = read_setting(kDifficulty)) {
+  if (const auto value = stored_value(kDifficulty)) {
     const int number = std::atoi(value->c_str());
     if (number >= 1 && number <= 3) difficulty_ = static_cast<Difficulty>(number);
   }
-  if (const auto value = read_setting(kLanguage); value && language_number(*value) > 0) {
+  if (const auto value = stored_value(kLanguage); value && language_number(*value) > 0) {
     language_ = *value;
   }
   // The stored active profile, or the first one when it is gone.
   active_id_ = 0;
-  if (const auto value = read_setting(kActiveProfile)) {
+  if (const auto value = stored_value(kActiveProfile)) {
     auto exists = db_.prepare("SELECT id FROM profiles WHERE id = ?1");
     exists.bind(1, static_cast<std::int64_t>(std::atoll(value->c_str())));
     if (exists.step()) active_id_ = exists.int_at(0);
   }
   if (active_id_ == 0) active_id_ = profile_id(1);
+}
+
+Statement& Store::kept(std::optional<Statement>& slot, std::string_view sql) const {
+  if (!slot) slot.emplace(db_, sql);
+  return *slot;
 }
 
 std::optional<std::string> Store::read_setting(std::string_view key) const {
@@ -323,10 +356,10 @@ std::optional<std::string> Store::read_setting(std::string_view key) const {
 }
 
 void Store::write_setting(std::string_view key, std::string_view value) {
-  auto statement = db_.prepare(
-      "INSERT INTO settings (key, value) VALUES (?1, ?2) "
-      "ON CONFLICT (key) DO UPDATE SET value = excluded.value");
-  statement.bind_all(key, value).run();
+  kept(write_setting_, "INSERT INTO settings (key, value) VALUES (?1, ?2) "
+                       "ON CONFLICT (key) DO UPDATE SET value = excluded.value")
+      .bind_all(key, value)
+      .run();
 }
 
 void Store::log(const std::string& line) const {
@@ -465,13 +498,14 @@ int Store::get_last_available_level() const {
 
 std::optional<Store::Progress> Store::read_progress(const char* operation, int position) const {
   if (!check_position(operation, position) || active_id_ == 0) return std::nullopt;
-  read_progress_->bind_all(active_id_, static_cast<std::int64_t>(position));
+  Statement& statement = kept(read_progress_, "SELECT stars, points, open_until FROM progress "
+                                              "WHERE profile = ?1 AND position = ?2");
+  statement.bind_all(active_id_, static_cast<std::int64_t>(position));
   Progress progress;
-  if (read_progress_->step()) {
-    progress = {stars_in_bounds(read_progress_->int_at(0)), points_in_bounds(read_progress_->int_at(1)),
-                read_progress_->int_at(2)};
+  if (statement.step()) {
+    progress = {stars_in_bounds(statement.int_at(0)), points_in_bounds(statement.int_at(1)), statement.int_at(2)};
   }
-  read_progress_->reset();
+  statement.reset();
   return progress;
 }
 
@@ -518,8 +552,12 @@ bool Store::record_win(int position, int stars, std::int64_t points) {
   if (is_bonus(next)) ++next;
   next = std::min(next, options_.num_levels);
   Transaction transaction(db_);
-  write_win_->bind_all(active_id_, static_cast<std::int64_t>(position), stars, points).run();
-  db_.prepare("UPDATE profiles SET last_available = max(last_available, ?2) WHERE id = ?1")
+  kept(write_win_, "INSERT INTO progress (profile, position, stars, points) VALUES (?1, ?2, ?3, ?4) "
+                   "ON CONFLICT (profile, position) DO UPDATE SET "
+                   "stars = max(stars, excluded.stars), points = max(points, excluded.points)")
+      .bind_all(active_id_, static_cast<std::int64_t>(position), stars, points)
+      .run();
+  kept(raise_last_available_, "UPDATE profiles SET last_available = max(last_available, ?2) WHERE id = ?1")
       .bind_all(active_id_, next)
       .run();
   transaction.commit();

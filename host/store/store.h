@@ -200,7 +200,8 @@ class Store {
   std::int64_t now() const;
   void log(const std::string& line) const;
 
-  mutable Database db_;  // reads prepare statements too
+  bool probe_later_ = false;  // the existing file is checked on db_ itself (see prepare_file)
+  mutable Database db_;       // reads prepare statements too
   LogFn log_;
   StoreOptions options_;
   bool fell_back_ = false;
@@ -218,8 +219,12 @@ class Store {
   mutable std::uint64_t view_moment_ = 0;    // the moment data_version was last read in
   struct ViewStatements;
   mutable std::unique_ptr<ViewStatements> view_statements_;
+  // The statement in `slot`, prepared from `sql` at its first use and kept.
+  Statement& kept(std::optional<Statement>& slot, std::string_view sql) const;
   mutable std::optional<Statement> read_progress_;
   mutable std::optional<Statement> write_win_;
+  mutable std::optional<Statement> write_setting_;
+  mutable std::optional<Statement> raise_last_available_;
 };
 
 // The name typed so far on the on-screen keyboard: the keys' characters only ("0"-"9", "A"-"Z"), up
