@@ -1,13 +1,17 @@
 // The shortcuts the host takes for speed give what the plain road gives: a level file run as data
 // builds the very table the compiled file builds; the screens' view of the save sees what another
-// program wrote to the same file; a screen script compiled once runs anew at every fade.
+// program wrote to the same file; a screen script compiled once runs anew at every fade; a level's
+// screen put back from the one left shows what a new one shows.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "host/game/compose.h"
+#include "host/game/game.h"
+#include "host/screen/dump.h"
 #include "host/store/store.h"
 #include "tests/host_fixture.h"
 #include "tests/temp_dir.h"
@@ -105,6 +109,55 @@ TEST_F(FastPathTest, AScreenScriptEditedBetweenFadesRunsAsItNowStands) {
   write("two");
   ASSERT_TRUE(fade("scripts/screen_x", "g_x_screen")) << log_text();
   EXPECT_EQ(text("label_x"), "two");
+}
+
+// Every control of the screen on show with all of its state.
+std::string screen_state(const bowline::runtime::Host& host) {
+  std::ostringstream out;
+  bowline::screen::dump_tree(out, *host.screen());
+  host.screen()->for_each([&](const bowline::screen::Control& c, int) {
+    out << c.id << " " << c.visible << " " << c.state << " " << c.sprite_override.value_or("-") << " "
+        << c.host_text.value_or("-") << "\n";
+  });
+  return out.str();
+}
+
+TEST_F(FastPathTest, ALevelEnteredAfterAnotherShowsTheScreenOfAFirstEntry) {
+  // Each level as the first screen of a host of its own.
+  const auto first_entry = [](const std::string& name) {
+    bowline::runtime::HostOptions options;
+    options.root = kGameRoot;
+    auto fresh = bowline::game::make_host(options);
+    EXPECT_TRUE(fresh->fade("levels/" + name, name));
+    return screen_state(*fresh);
+  };
+  // Everything a level's screen can be changed by: the tutorial laid over it, dialogs opened, texts and
+  // pictures written, buttons hidden and disabled.
+  const auto play = [&] {
+    ASSERT_TRUE(level().toggle_tutorial(true));
+    ASSERT_TRUE(level().toggle_comics(true));
+    lua("host.image_set_value('image_Gray_backgrounds_pause_spr', 'Cloud0_spr'); host.button_set_state('button_restart', 3);"
+        "host.control_set_visible('button_pause', false)");
+    ASSERT_TRUE(level().lose(1, 1));
+    ASSERT_TRUE(exists("dialog_tutorial"));
+  };
+  struct Step {
+    const char* before;  // a screen faded to first, or none
+    const char* level;
+  };
+  for (const Step step : {Step{nullptr, "Level07"}, Step{nullptr, "Level08"},
+                          Step{"scripts/screen_menu_choose_level", "Level07"}, Step{"scripts/screen_main", "Level53"}}) {
+    SCOPED_TRACE(std::string(step.before ? step.before : "") + " " + step.level);
+    ASSERT_TRUE(fade("levels/Level07", "Level07")) << log_text();
+    play();
+    if (step.before != nullptr) {
+      const std::string path = step.before;
+      ASSERT_TRUE(fade(path, path == "scripts/screen_main" ? "g_main_menu_screen" : "g_menu_choose_level_screen"));
+    }
+    ASSERT_TRUE(fade(std::string("levels/") + step.level, step.level)) << log_text();
+    EXPECT_FALSE(exists("dialog_tutorial"));
+    EXPECT_EQ(screen_state(host()), first_entry(step.level));
+  }
 }
 
 // `bowline check` runs every file in one host, and each still sees none of what another file set; a
