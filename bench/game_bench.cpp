@@ -166,7 +166,7 @@ void BM_PairedLevelEnteredAgain(benchmark::State& state) {
     }
   }
 }
-BENCHMARK(BM_PairedLevelEnteredAgain)->DenseRange(0, 93, 4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PairedLevelEnteredAgain)->DenseRange(0, 93)->Unit(benchmark::kMicrosecond);
 
 // A tap on the main menu's options button: every other one opens the panel (and refreshes the screen),
 // the one between closes it (a plain tap: two events). Against the same handler in the bare state.

@@ -361,7 +361,9 @@ bool read_file(const std::string& path, std::string& out) {
     }
     out.resize(had + static_cast<std::size_t>(n));
     if (n == 0) return true;
-    size = 16384;
+    // After a short read the next one most likely only meets the end: a small one, since the string
+    // zero-fills what it grows by.
+    size = static_cast<std::size_t>(n) < size ? 64 : 16384;
   }
 }
 
