@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -109,6 +110,60 @@ TEST_F(FastPathTest, AScreenScriptEditedBetweenFadesRunsAsItNowStands) {
   write("two");
   ASSERT_TRUE(fade("scripts/screen_x", "g_x_screen")) << log_text();
   EXPECT_EQ(text("label_x"), "two");
+}
+
+TEST_F(FastPathTest, ALevelEnteredAgainIsTheFileAsItNowStandsDealtByTheDifficultyOfNow) {
+  TempDir dir;
+  fs::create_directories(dir / "levels");
+  std::string text;
+  {
+    std::ifstream in(fs::path(kGameRoot) / "levels" / "Level07.lua");
+    text.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  // Level07 as it stands, or with `from` replaced by `to`.
+  const auto write = [&](const std::string& from, const std::string& to) {
+    std::string edited = text;
+    const size_t at = edited.find(from);
+    ASSERT_NE(at, std::string::npos);
+    edited.replace(at, from.size(), to);
+    std::ofstream(dir / "levels" / "Level07.lua") << edited;
+  };
+  start({.root = dir.path().string(), .extra_root = kGameRoot});
+  lua(kDump);
+  const auto table = [&] {
+    lua("dump_global('Level07')");
+    return global("dumped");
+  };
+  ASSERT_EQ(level().difficulty(), bowline::store::Difficulty::Normal);
+  write("normal = 8", "normal = 8");
+  ASSERT_TRUE(fade("levels/Level07", "Level07")) << log_text();
+  EXPECT_EQ(level().arrows(), 8);
+  const std::string first = table();
+  lua("Level07.num_of_arrows.normal = 1; Level07.graphics_entities = nil");  // a script's own changes go
+  for (int again = 0; again < 3; ++again) {
+    ASSERT_TRUE(fade("levels/Level07", "Level07")) << log_text();
+    EXPECT_EQ(table(), first) << "entry " << again + 2;
+    EXPECT_EQ(level().arrows(), 8);
+  }
+  // Rewritten in place to the same size: read anew, run anew, dealt anew.
+  write("normal = 8", "normal = 5");
+  ASSERT_TRUE(fade("levels/Level07", "Level07")) << log_text();
+  EXPECT_EQ(level().arrows(), 5);
+  EXPECT_EQ(level().scene()->arrows_at(bowline::store::Difficulty::Normal), 5);
+  lua("assert(Level07.num_of_arrows.normal == 5)");
+  EXPECT_NE(table(), first);
+  lua("host.set_difficulty('button_hard')");
+  ASSERT_TRUE(fade("levels/Level07", "Level07")) << log_text();
+  EXPECT_EQ(level().arrows(), 6);
+  // Left for more levels than are kept, then entered again.
+  write("normal = 8", "normal = 8");
+  for (const char* other : {"Level01", "Level02", "Level03", "Level04", "Level05", "Level06"}) {
+    ASSERT_TRUE(fade(std::string("levels/") + other, other)) << log_text();
+  }
+  lua("host.set_difficulty('button_normal')");
+  ASSERT_TRUE(fade("levels/Level07", "Level07")) << log_text();
+  EXPECT_EQ(table(), first);
+  EXPECT_EQ(level().arrows(), 8);
 }
 
 // Every control of the screen on show with all of its state.

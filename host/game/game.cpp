@@ -127,7 +127,7 @@ std::optional<lua::Problem> Game::check_text(const std::string& path, const std:
   if (!text) return std::nullopt;  // the host reports the missing script
   auto known = std::find_if(accepted_.begin(), accepted_.end(), [&](const Accepted& a) { return a.path == path; });
   if (known != accepted_.end() && known->source->text() == *text && known->scene->table == table) {
-    checked_ = {path, known->source, known->scene};
+    checked_ = {path, known->source, known->scene, known->strings};
     std::rotate(accepted_.begin(), known, known + 1);  // the latest first
     return std::nullopt;
   }
@@ -139,14 +139,16 @@ std::optional<lua::Problem> Game::check_text(const std::string& path, const std:
     return located(file, line_of_assignment(source->text(), expected),
                    "this file defines the table " + expected + ", not " + table);
   }
-  checked_ = {path, std::move(source), nullptr};
+  checked_ = {path, std::move(source), nullptr, nullptr};
   return std::nullopt;
 }
 
 std::optional<bool> Game::run_checked(const std::string& path, const std::string& outcome) {
   if (!runtime::is_level_path(path) || checked_.path != path || !checked_.source) return std::nullopt;
-  const auto source = checked_.source;  // the statements outlive a fade asked for while they run
-  return run_data_source(host_, *source, path, outcome);
+  // The statements and their strings outlive a fade asked for while they run.
+  const auto source = checked_.source;
+  const auto strings = checked_.strings;
+  return run_data_source(host_, *source, path, outcome, strings.get());
 }
 
 std::optional<lua::Problem> Game::validate(const std::string& path, const std::string& table) {
@@ -175,7 +177,8 @@ std::optional<lua::Problem> Game::validate(const std::string& path, const std::s
   }
   std::erase_if(accepted_, [&](const Accepted& a) { return a.path == path; });
   if (accepted_.size() >= kAcceptedKept) accepted_.pop_back();
-  accepted_.insert(accepted_.begin(), {path, std::move(checked_.source), pending_});
+  accepted_.insert(accepted_.begin(),
+                   {path, std::move(checked_.source), pending_, std::make_shared<SourceStrings>(host_.L())});
   checked_ = {};
   return std::nullopt;
 }

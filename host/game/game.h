@@ -7,12 +7,12 @@
 // "levels/LevelNN.lua:LINE: message" and the screen stays as it was.
 #pragma once
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "host/game/data_table.h"
 #include "host/game/scene.h"
 #include "host/game/source.h"
 #include "host/runtime/level.h"
@@ -122,6 +122,7 @@ class Game : public runtime::Level {
     std::string path;
     std::shared_ptr<const Source> source;  // the text as read
     std::shared_ptr<const Scene> scene;
+    std::shared_ptr<SourceStrings> strings;  // for the runs after the first
   };
   static constexpr size_t kAcceptedKept = 4;
   std::vector<Accepted> accepted_;
@@ -131,6 +132,7 @@ class Game : public runtime::Level {
     std::string path;
     std::shared_ptr<const Source> source;
     std::shared_ptr<const Scene> scene;
+    std::shared_ptr<SourceStrings> strings;
   };
   // Runs the checked level file as data, without the compiler (the host's data runner).
   std::optional<bool> run_checked(const std::string& path, const std::string& outcome);
