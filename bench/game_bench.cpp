@@ -346,7 +346,8 @@ void BM_MemoryOverReplays(benchmark::State& state) {
 BENCHMARK(BM_MemoryOverReplays)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Every level file there is, entered and won in one host: the time and the heap's peak over the start
-// (peak_mb; the whole process's peak is read from `/usr/bin/time -v` over `bowline play`, as the README shows).
+// (peak_mb; the whole process's peak is read from `/usr/bin/time -v` over `bowline play`, as the README
+// shows).
 void BM_PlayEveryLevel(benchmark::State& state) {
   const auto names = level_names();
   PlayerSave save;

@@ -191,23 +191,29 @@ TEST_F(FastPathTest, ALevelEnteredAfterAnotherShowsTheScreenOfAFirstEntry) {
   const auto play = [&] {
     ASSERT_TRUE(level().toggle_tutorial(true));
     ASSERT_TRUE(level().toggle_comics(true));
-    lua("host.image_set_value('image_Gray_backgrounds_pause_spr', 'Cloud0_spr'); host.button_set_state('button_restart', 3);"
+    lua("host.image_set_value('image_Gray_backgrounds_pause_spr', 'Cloud0_spr');"
+        "host.button_set_state('button_restart', 3);"
         "host.control_set_visible('button_pause', false)");
     ASSERT_TRUE(level().lose(1, 1));
     ASSERT_TRUE(exists("dialog_tutorial"));
   };
   struct Step {
-    const char* before;  // a screen faded to first, or none
+    const char* path;  // a screen faded to between the two, or none
+    const char* table;
     const char* level;
   };
-  for (const Step step : {Step{nullptr, "Level07"}, Step{nullptr, "Level08"},
-                          Step{"scripts/screen_menu_choose_level", "Level07"}, Step{"scripts/screen_main", "Level53"}}) {
-    SCOPED_TRACE(std::string(step.before ? step.before : "") + " " + step.level);
+  const Step steps[] = {
+      {nullptr, nullptr, "Level07"},  // the same level again, as the pause menu's replay enters it
+      {nullptr, nullptr, "Level08"},  // the next one
+      {"scripts/screen_menu_choose_level", "g_menu_choose_level_screen", "Level07"},
+      {"scripts/screen_main", "g_main_menu_screen", "Level53"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(std::string(step.path ? step.path : "") + " " + step.level);
     ASSERT_TRUE(fade("levels/Level07", "Level07")) << log_text();
     play();
-    if (step.before != nullptr) {
-      const std::string path = step.before;
-      ASSERT_TRUE(fade(path, path == "scripts/screen_main" ? "g_main_menu_screen" : "g_menu_choose_level_screen"));
+    if (step.path != nullptr) {
+      ASSERT_TRUE(fade(step.path, step.table)) << log_text();
     }
     ASSERT_TRUE(fade(std::string("levels/") + step.level, step.level)) << log_text();
     EXPECT_FALSE(exists("dialog_tutorial"));

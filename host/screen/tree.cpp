@@ -487,7 +487,8 @@ std::unique_ptr<Tree> read_screen(lua_State* L, int index, const std::string& ta
   lua::raw_field(L, index, "controls");
   std::vector<const void*> tables = shared_tables(L, -1, shared);
   // Copies only, of tables read before: settle makes them, or puts back a tree that holds them.
-  if (!tables.empty() && std::all_of(tables.begin(), tables.end(), [&](const void* t) { return shared->controls(t); })) {
+  const auto read_before = [&](const void* t) { return shared->controls(t) != nullptr; };
+  if (!tables.empty() && std::all_of(tables.begin(), tables.end(), read_before)) {
     tree->copied_from = std::move(tables);
     return tree;
   }
