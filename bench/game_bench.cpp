@@ -166,7 +166,7 @@ void BM_PairedLevelEnteredAgain(benchmark::State& state) {
     }
   }
 }
-BENCHMARK(BM_PairedLevelEnteredAgain)->DenseRange(0, 93, 4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PairedLevelEnteredAgain)->DenseRange(0, 93)->Unit(benchmark::kMicrosecond);
 
 // A tap on the main menu's options button: every other one opens the panel (and refreshes the screen),
 // the one between closes it (a plain tap: two events). Against the same handler in the bare state.
@@ -346,7 +346,8 @@ void BM_MemoryOverReplays(benchmark::State& state) {
 BENCHMARK(BM_MemoryOverReplays)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Every level file there is, entered and won in one host: the time and the heap's peak over the start
-// (peak_mb; the whole process's peak is measured with farm-bench on `bowline play`).
+// (peak_mb; the whole process's peak is read from `/usr/bin/time -v` over `bowline play`, as the README
+// shows).
 void BM_PlayEveryLevel(benchmark::State& state) {
   const auto names = level_names();
   PlayerSave save;

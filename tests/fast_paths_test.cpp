@@ -1,18 +1,23 @@
 // The shortcuts the host takes for speed give what the plain road gives: a level file run as data
 // builds the very table the compiled file builds; the screens' view of the save sees what another
-// program wrote to the same file; a screen script compiled once runs anew at every fade; the scripts
-// compiled into the program are what their texts compile to now, and an edited script is compiled.
+// program wrote to the same file; a screen script compiled once runs anew at every fade; a level's
+// screen put back from the one left shows what a new one shows; the scripts compiled into the program
+// are what their texts compile to now, and an edited script is compiled.
 #include <gtest/gtest.h>
 #include <lua.hpp>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 
 #include "host/game/compose.h"
+#include "host/game/game.h"
 #include "host/lua/lua_state.h"
 #include "host/lua/precompiled.h"
 #include "host/lua/sandbox_chunks.h"
+#include "host/screen/dump.h"
 #include "host/store/store.h"
 #include "tests/host_fixture.h"
 #include "tests/temp_dir.h"
@@ -159,6 +164,115 @@ TEST_F(FastPathTest, AGameScriptEditedSinceTheBuildRunsAsItNowStands) {
   start({.root = dir.path().string(), .extra_root = kGameRoot});
   ASSERT_TRUE(fade("scripts/screen_exit", "g_exit_screen")) << log_text();
   EXPECT_EQ(global("edited_exit"), "true");
+}
+
+TEST_F(FastPathTest, ALevelEnteredAgainIsTheFileAsItNowStandsDealtByTheDifficultyOfNow) {
+  TempDir dir;
+  fs::create_directories(dir / "levels");
+  std::string text;
+  {
+    std::ifstream in(fs::path(kGameRoot) / "levels" / "Level07.lua");
+    text.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  // Level07 as it stands, or with `from` replaced by `to`.
+  const auto write = [&](const std::string& from, const std::string& to) {
+    std::string edited = text;
+    const size_t at = edited.find(from);
+    ASSERT_NE(at, std::string::npos);
+    edited.replace(at, from.size(), to);
+    std::ofstream(dir / "levels" / "Level07.lua") << edited;
+  };
+  start({.root = dir.path().string(), .extra_root = kGameRoot});
+  lua(kDump);
+  const auto table = [&] {
+    lua("dump_global('Level07')");
+    return global("dumped");
+  };
+  ASSERT_EQ(level().difficulty(), bowline::store::Difficulty::Normal);
+  write("normal = 8", "normal = 8");
+  ASSERT_TRUE(fade("levels/Level07", "Level07")) << log_text();
+  EXPECT_EQ(level().arrows(), 8);
+  const std::string first = table();
+  lua("Level07.num_of_arrows.normal = 1; Level07.graphics_entities = nil");  // a script's own changes go
+  for (int again = 0; again < 3; ++again) {
+    ASSERT_TRUE(fade("levels/Level07", "Level07")) << log_text();
+    EXPECT_EQ(table(), first) << "entry " << again + 2;
+    EXPECT_EQ(level().arrows(), 8);
+  }
+  // Rewritten in place to the same size: read anew, run anew, dealt anew.
+  write("normal = 8", "normal = 5");
+  ASSERT_TRUE(fade("levels/Level07", "Level07")) << log_text();
+  EXPECT_EQ(level().arrows(), 5);
+  EXPECT_EQ(level().scene()->arrows_at(bowline::store::Difficulty::Normal), 5);
+  lua("assert(Level07.num_of_arrows.normal == 5)");
+  EXPECT_NE(table(), first);
+  lua("host.set_difficulty('button_hard')");
+  ASSERT_TRUE(fade("levels/Level07", "Level07")) << log_text();
+  EXPECT_EQ(level().arrows(), 6);
+  // Left for more levels than are kept, then entered again.
+  write("normal = 8", "normal = 8");
+  for (const char* other : {"Level01", "Level02", "Level03", "Level04", "Level05", "Level06"}) {
+    ASSERT_TRUE(fade(std::string("levels/") + other, other)) << log_text();
+  }
+  lua("host.set_difficulty('button_normal')");
+  ASSERT_TRUE(fade("levels/Level07", "Level07")) << log_text();
+  EXPECT_EQ(table(), first);
+  EXPECT_EQ(level().arrows(), 8);
+}
+
+// Every control of the screen on show with all of its state.
+std::string screen_state(const bowline::runtime::Host& host) {
+  std::ostringstream out;
+  bowline::screen::dump_tree(out, *host.screen());
+  host.screen()->for_each([&](const bowline::screen::Control& c, int) {
+    out << c.id << " " << c.visible << " " << c.state << " " << c.sprite_override.value_or("-") << " "
+        << c.host_text.value_or("-") << "\n";
+  });
+  return out.str();
+}
+
+TEST_F(FastPathTest, ALevelEnteredAfterAnotherShowsTheScreenOfAFirstEntry) {
+  // Each level as the first screen of a host of its own.
+  const auto first_entry = [](const std::string& name) {
+    bowline::runtime::HostOptions options;
+    options.root = kGameRoot;
+    auto fresh = bowline::game::make_host(options);
+    EXPECT_TRUE(fresh->fade("levels/" + name, name));
+    return screen_state(*fresh);
+  };
+  // Everything a level's screen can be changed by: the tutorial laid over it, dialogs opened, texts and
+  // pictures written, buttons hidden and disabled.
+  const auto play = [&] {
+    ASSERT_TRUE(level().toggle_tutorial(true));
+    ASSERT_TRUE(level().toggle_comics(true));
+    lua("host.image_set_value('image_Gray_backgrounds_pause_spr', 'Cloud0_spr');"
+        "host.button_set_state('button_restart', 3);"
+        "host.control_set_visible('button_pause', false)");
+    ASSERT_TRUE(level().lose(1, 1));
+    ASSERT_TRUE(exists("dialog_tutorial"));
+  };
+  struct Step {
+    const char* path;  // a screen faded to between the two, or none
+    const char* table;
+    const char* level;
+  };
+  const Step steps[] = {
+      {nullptr, nullptr, "Level07"},  // the same level again, as the pause menu's replay enters it
+      {nullptr, nullptr, "Level08"},  // the next one
+      {"scripts/screen_menu_choose_level", "g_menu_choose_level_screen", "Level07"},
+      {"scripts/screen_main", "g_main_menu_screen", "Level53"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(std::string(step.path ? step.path : "") + " " + step.level);
+    ASSERT_TRUE(fade("levels/Level07", "Level07")) << log_text();
+    play();
+    if (step.path != nullptr) {
+      ASSERT_TRUE(fade(step.path, step.table)) << log_text();
+    }
+    ASSERT_TRUE(fade(std::string("levels/") + step.level, step.level)) << log_text();
+    EXPECT_FALSE(exists("dialog_tutorial"));
+    EXPECT_EQ(screen_state(host()), first_entry(step.level));
+  }
 }
 
 // `bowline check` runs every file in one host, and each still sees none of what another file set; a

@@ -125,9 +125,10 @@ std::optional<lua::Problem> Game::check_text(const std::string& path, const std:
   if (!number) return located(file, 1, "a level file is levels/Level followed by two digits");
   auto text = script_text(host_, path);
   if (!text) return std::nullopt;  // the host reports the missing script
-  if (auto it = accepted_.find(path);
-      it != accepted_.end() && it->second.source->text() == *text && it->second.scene->table == table) {
-    checked_ = {path, it->second.source, it->second.scene};
+  auto known = std::find_if(accepted_.begin(), accepted_.end(), [&](const Accepted& a) { return a.path == path; });
+  if (known != accepted_.end() && known->source->text() == *text && known->scene->table == table) {
+    checked_ = {path, known->source, known->scene, known->strings};
+    std::rotate(accepted_.begin(), known, known + 1);  // the latest first
     return std::nullopt;
   }
   auto source = std::make_shared<const Source>(std::move(*text));
@@ -138,14 +139,16 @@ std::optional<lua::Problem> Game::check_text(const std::string& path, const std:
     return located(file, line_of_assignment(source->text(), expected),
                    "this file defines the table " + expected + ", not " + table);
   }
-  checked_ = {path, std::move(source), nullptr};
+  checked_ = {path, std::move(source), nullptr, nullptr};
   return std::nullopt;
 }
 
 std::optional<bool> Game::run_checked(const std::string& path, const std::string& outcome) {
   if (!runtime::is_level_path(path) || checked_.path != path || !checked_.source) return std::nullopt;
-  const auto source = checked_.source;  // the statements outlive a fade asked for while they run
-  return run_data_source(host_, *source, path, outcome);
+  // The statements and their strings outlive a fade asked for while they run.
+  const auto source = checked_.source;
+  const auto strings = checked_.strings;
+  return run_data_source(host_, *source, path, outcome, strings.get());
 }
 
 std::optional<lua::Problem> Game::validate(const std::string& path, const std::string& table) {
@@ -172,7 +175,10 @@ std::optional<lua::Problem> Game::validate(const std::string& path, const std::s
   } catch (const std::runtime_error& e) {
     return lua::Problem{path + ".lua", 0, e.what()};
   }
-  accepted_[path] = {std::move(checked_.source), pending_};
+  std::erase_if(accepted_, [&](const Accepted& a) { return a.path == path; });
+  if (accepted_.size() >= kAcceptedKept) accepted_.pop_back();
+  accepted_.insert(accepted_.begin(),
+                   {path, std::move(checked_.source), pending_, std::make_shared<SourceStrings>(host_.L())});
   checked_ = {};
   return std::nullopt;
 }

@@ -7,12 +7,12 @@
 // "levels/LevelNN.lua:LINE: message" and the screen stays as it was.
 #pragma once
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "host/game/data_table.h"
 #include "host/game/scene.h"
 #include "host/game/source.h"
 #include "host/runtime/level.h"
@@ -114,19 +114,25 @@ class Game : public runtime::Level {
   runtime::Host& host_;
   std::optional<Templates> templates_;
   std::shared_ptr<const Scene> scene_, pending_;
-  // Each level file as last accepted, with its scene: a level file holds data only, so the same text
-  // spells the same table and the same scene, and entering it again needs neither check nor reading.
+  // The level files last accepted, the latest first, with their scenes: a level file holds data only, so
+  // the same text spells the same table and the same scene, and entering it again needs neither check
+  // nor reading. A level is entered again mostly straight after it was left (a replay, the level choice
+  // and back), so only a few are kept: a play-through of every level holds no more than these.
   struct Accepted {
+    std::string path;
     std::shared_ptr<const Source> source;  // the text as read
     std::shared_ptr<const Scene> scene;
+    std::shared_ptr<SourceStrings> strings;  // for the runs after the first
   };
-  std::map<std::string, Accepted, std::less<>> accepted_;
+  static constexpr size_t kAcceptedKept = 4;
+  std::vector<Accepted> accepted_;
   // The level file whose text passed check_text for the fade under way, and its scene when the same
   // text was accepted before.
   struct Checked {
     std::string path;
     std::shared_ptr<const Source> source;
     std::shared_ptr<const Scene> scene;
+    std::shared_ptr<SourceStrings> strings;
   };
   // Runs the checked level file as data, without the compiler (the host's data runner).
   std::optional<bool> run_checked(const std::string& path, const std::string& outcome);

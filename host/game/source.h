@@ -64,6 +64,8 @@ class Source {
   const std::string& text() const { return text_; }
   const std::vector<Statement>& statements() const { return statements_; }
   const Node& node(std::uint32_t index) const { return nodes_[index]; }
+  std::uint32_t node_count() const { return static_cast<std::uint32_t>(nodes_.size()); }
+  std::uint32_t field_count() const { return static_cast<std::uint32_t>(fields_.size()); }
   // The fields of a table node, in the order written.
   const Field* begin(const Node& table) const { return fields_.data() + table.first; }
   const Field* end(const Node& table) const { return fields_.data() + table.first + table.count; }

@@ -448,7 +448,8 @@ bool Host::carry_out(const ScreenRequest& r) {
   if (size_t dropped = scheduler_.clear()) {
     log(what + ": dropped " + std::to_string(dropped) + " pending scheduled call(s)");
   }
-  screen_ = std::move(tree);
+  // Copies of shared controls are made now, or the tree left is put back and serves again.
+  screen_ = shared_controls_.settle(std::move(tree), std::move(screen_));
   screen_path_ = path;
   if (level && !restart) {
     // The level's back and menu keys replace those of the screen before.

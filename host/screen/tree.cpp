@@ -368,6 +368,62 @@ void SharedControls::keep(const void* table, const Control& read) {
   if (auto* e = entry_of(entries_, table)) e->read = copy_control(read, nullptr);
 }
 
+namespace {
+// Puts `c`, a copy of `declared`, back in the state `declared` holds: the host changes only a control's
+// state (what it shows), never its declaration or its children. Answers false where the two differ in
+// shape.
+bool redeclare(Control& c, const Control& declared) {
+  if (c.children.size() != declared.children.size()) return false;
+  c.visible = declared.visible;
+  c.state = declared.state;
+  c.sprite_override = declared.sprite_override;
+  c.host_text = declared.host_text;
+  for (size_t i = 0; i < c.children.size(); ++i) {
+    if (!redeclare(*c.children[i], *declared.children[i])) return false;
+  }
+  return true;
+}
+
+// Puts `tree` back as a fresh copy of the controls of `tables` would be: an overlay laid over them
+// dropped, every control in its declared state. Answers false (and `tree` is of no further use) where it
+// holds copies of other tables.
+bool redeclare_tree(Tree& tree, const std::vector<const void*>& tables, const SharedControls& shared) {
+  if (tree.copied_from != tables || tree.roots.size() < tables.size()) return false;
+  const bool overlaid = tree.roots.size() > tables.size();
+  tree.roots.resize(tables.size());
+  for (size_t i = 0; i < tables.size(); ++i) {
+    const Control* declared = shared.controls(tables[i]);
+    if (declared == nullptr || !redeclare(*tree.roots[i], *declared)) return false;
+  }
+  if (overlaid) tree.index();
+  return true;
+}
+}  // namespace
+
+std::unique_ptr<Tree> SharedControls::settle(std::unique_ptr<Tree> tree, std::unique_ptr<Tree> leaving) {
+  if (tree->roots.empty() && !tree->copied_from.empty()) {
+    for (std::unique_ptr<Tree>* at_hand : {&leaving, &spare_}) {
+      if (!*at_hand) continue;
+      if (!redeclare_tree(**at_hand, tree->copied_from, *this)) {
+        if (at_hand == &spare_) spare_.reset();
+        continue;
+      }
+      std::unique_ptr<Tree> reused = std::move(*at_hand);
+      reused->table_name = std::move(tree->table_name);
+      reused->on_fade_in = std::move(tree->on_fade_in);
+      reused->on_fade_out = std::move(tree->on_fade_out);
+      tree = std::move(reused);
+      break;
+    }
+    if (tree->roots.empty()) {
+      for (const void* table : tree->copied_from) tree->roots.push_back(copy_control(*controls(table), nullptr));
+      tree->index();
+    }
+  }
+  if (leaving && !leaving->copied_from.empty()) spare_ = std::move(leaving);
+  return tree;
+}
+
 // Every field is copied by name: a field added to Control must be added here too (the size says so on
 // this platform).
 static_assert(sizeof(void*) != 8 || sizeof(Control) == 664, "copy_control copies every field of Control");
@@ -399,6 +455,23 @@ std::unique_ptr<Control> copy_control(const Control& c, Control* parent) {
   return out;
 }
 
+namespace {
+// The tables of the control list at `index`, in order, when every one is shared in `shared`; else none.
+std::vector<const void*> shared_tables(lua_State* L, int index, const SharedControls* shared) {
+  std::vector<const void*> tables;
+  if (shared == nullptr || !lua_istable(L, index)) return tables;
+  const auto n = static_cast<lua_Integer>(lua_rawlen(L, index));
+  for (lua_Integer i = 1; i <= n; ++i) {
+    lua_rawgeti(L, index, i);
+    const void* table = lua_istable(L, -1) ? lua_topointer(L, -1) : nullptr;
+    lua_pop(L, 1);
+    if (table == nullptr || !shared->shared(table)) return {};
+    tables.push_back(table);
+  }
+  return tables;
+}
+}  // namespace
+
 std::unique_ptr<Tree> read_screen(lua_State* L, int index, const std::string& table_name, SharedControls* shared) {
   StackGuard guard(L);
   index = lua_absindex(L, index);
@@ -412,7 +485,15 @@ std::unique_ptr<Tree> read_screen(lua_State* L, int index, const std::string& ta
   if (bg != LUA_TNIL && bg != LUA_TTABLE) reader.fail("background must be a table");
   lua_pop(L, 1);
   lua::raw_field(L, index, "controls");
+  std::vector<const void*> tables = shared_tables(L, -1, shared);
+  // Copies only, of tables read before: settle makes them, or puts back a tree that holds them.
+  const auto read_before = [&](const void* t) { return shared->controls(t) != nullptr; };
+  if (!tables.empty() && std::all_of(tables.begin(), tables.end(), read_before)) {
+    tree->copied_from = std::move(tables);
+    return tree;
+  }
   tree->roots = reader.read_list(-1, "controls", nullptr);
+  tree->copied_from = std::move(tables);
   tree->index();
   return tree;
 }

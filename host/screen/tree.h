@@ -42,6 +42,10 @@ class Tree {
 
   void index();
 
+  // The shared table each root is a copy of, in order, when the screen's controls are all copies of
+  // shared tables (an overlay laid over them since is none of them); empty otherwise.
+  std::vector<const void*> copied_from;
+
  private:
   // The first control of each id; later ones follow its `next_same_id` chain. Keys view the ids of the
   // controls, which live as long as the tree.
@@ -65,6 +69,14 @@ class SharedControls {
   const Control* controls(const void* table) const;
   void keep(const void* table, const Control& read);
 
+  // Completes `tree`, read by read_screen with these shared controls, as it goes on show in place of
+  // `leaving` (which it takes off the screen). A tree whose controls are all copies of shared tables
+  // comes from read_screen without them: they are copied here, unless a tree holding copies of the same
+  // tables in the same order is at hand (`leaving`, or the one such tree kept from before), which is put
+  // back in the state its controls are declared with and serves instead. `leaving`, when its controls
+  // are such copies and it does not serve, is kept for the next one.
+  std::unique_ptr<Tree> settle(std::unique_ptr<Tree> tree, std::unique_ptr<Tree> leaving);
+
  private:
   struct Entry {
     const void* table;
@@ -73,13 +85,15 @@ class SharedControls {
   };
   lua_State* L_ = nullptr;
   std::vector<Entry> entries_;
+  std::unique_ptr<Tree> spare_;
 };
 
 // A copy of a control and everything under it, in the state it is declared with.
 std::unique_ptr<Control> copy_control(const Control& c, Control* parent);
 
 // Reads the screen table at `index` (a ScreenDescription: on_fade_in, on_fade_out, controls); controls
-// of a table shared in `shared` are copied from their first reading.
+// of a table shared in `shared` are copied from their first reading. With `shared`, a screen whose
+// controls are all such copies comes without them: SharedControls::settle completes it.
 std::unique_ptr<Tree> read_screen(lua_State* L, int index, const std::string& table_name,
                                   SharedControls* shared = nullptr);
 
