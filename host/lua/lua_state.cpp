@@ -92,6 +92,59 @@ _ENV.setmetatable = function(t, mt)
 end
 )lua";
 
+// A bound on the work of a find, match, gmatch or gsub of the pattern `p` over a text of `text_len`
+// bytes: the places it may start at, times the text's length for each repetition (*, +, -) and twice
+// for each option (?), times the pattern's length; a plain find compares the needle at every place.
+// It runs at every such call, so it is C: the scripts' own calls (one gsub per button) stay cheap.
+double pattern_steps(const char* p, std::size_t len, std::size_t text_len, bool plain) {
+  const double n = static_cast<double>(text_len) + 1;
+  if (plain) return n * (static_cast<double>(len) + 1);
+  // The byte at the 1-based position i, or -1 past the end.
+  auto at = [p, len](std::size_t i) { return i >= 1 && i <= len ? static_cast<unsigned char>(p[i - 1]) : -1; };
+  auto set_end = [&at](std::size_t i) {  // i at "[": the position after the set's "]"
+    i = i + 1;
+    if (at(i) == '^') i = i + 1;
+    do {
+      const int c = at(i);
+      if (c < 0) return i;
+      i = i + (c == '%' ? 2 : 1);  // %x
+    } while (at(i) != ']');
+    return i + 1;
+  };
+  double repeats = 0, options = 0;
+  const bool anchored = at(1) == '^';  // one start only
+  std::size_t i = anchored ? 2 : 1;
+  while (i <= len) {
+    const int c = at(i);
+    if (c == '%') {  // %x, %bxy, %f[set]
+      const int k = at(i + 1);
+      i = k == 'b' ? i + 4 : k == 'f' ? set_end(i + 2) : i + 2;
+    } else if (c == '[') {
+      i = set_end(i);
+    } else {
+      i = i + 1;
+    }
+    const int q = at(i);
+    if (q == '*' || q == '+' || q == '-') {
+      repeats = repeats + 1;
+      i = i + 1;
+    } else if (q == '?') {
+      options = options + 1;
+      i = i + 1;
+    }
+  }
+  return (anchored ? 1 : n) * std::pow(n, repeats) * std::pow(2.0, options) * (static_cast<double>(len) + 1);
+}
+
+// steps(text, pattern, plain): pattern_steps for the wrappers below, which pass two texts.
+int pattern_steps_of(lua_State* L) {
+  std::size_t text_len = 0, len = 0;
+  lua_tolstring(L, 1, &text_len);
+  const char* p = lua_tolstring(L, 2, &len);
+  lua_pushnumber(L, pattern_steps(p, len, text_len, lua_toboolean(L, 3) != 0));
+  return 1;
+}
+
 // Library functions that loop in C, where the time budget can't stop them, get a bound on their work:
 //  - the pattern matcher backtracks as the text's length to the power of the pattern's repetitions
 //    ("(.-)(.-)(.-)b" on a few thousand bytes runs for hours), and a plain find compares the needle at
@@ -101,38 +154,8 @@ end
 //  - table.move of absent elements moves nils without end: more than a tenth of kMaxLibrarySteps
 //    elements are refused.
 constexpr const char* kBoundedLibraries = R"lua(
-local string, table, type, error, select, tointeger, max_steps = ...
-local byte, format = string.byte, string.format
-local function set_end(p, i)  -- i at "[": the index after the set's "]"
-  i = i + 1
-  if byte(p, i) == 94 then i = i + 1 end  -- ^
-  repeat
-    local c = byte(p, i)
-    if c == nil then return i end
-    i = i + (c == 37 and 2 or 1)  -- %x
-  until byte(p, i) == 93
-  return i + 1
-end
-local function steps(s, p, plain)
-  local n, repeats, options, i = #s + 1, 0, 0, 1
-  if plain then return n * (#p + 1) end
-  if byte(p, 1) == 94 then i = 2 end  -- anchored: one start only
-  while i <= #p do
-    local c = byte(p, i)
-    if c == 37 then  -- %x, %bxy, %f[set]
-      local k = byte(p, i + 1)
-      i = k == 98 and i + 4 or k == 102 and set_end(p, i + 2) or i + 2
-    elseif c == 91 then
-      i = set_end(p, i)
-    else
-      i = i + 1
-    end
-    local q = byte(p, i)
-    if q == 42 or q == 43 or q == 45 then repeats, i = repeats + 1, i + 1
-    elseif q == 63 then options, i = options + 1, i + 1 end
-  end
-  return (byte(p, 1) == 94 and 1 or n) * n ^ repeats * 2 ^ options * (#p + 1)
-end
+local string, table, type, error, select, tointeger, max_steps, steps = ...
+local format = string.format
 local function bounded(name, plain_arg)
   local f = string[name]
   string[name] = function(s, p, ...)
@@ -226,7 +249,8 @@ void open_libraries(lua_State* L) {
     lua_getfield(L, -1, "tointeger");
     lua_remove(L, -2);
     lua_pushnumber(L, kMaxLibrarySteps);
-    lua_call(L, 7, 0);
+    lua_pushcfunction(L, pattern_steps_of);
+    lua_call(L, 8, 0);
   } else {
     lua_pop(L, 1);
   }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <utility>
 
 #include "host/runtime/ad_kit.h"
 #include "host/runtime/args.h"
@@ -432,7 +433,7 @@ bool Host::carry_out(const ScreenRequest& r) {
     }
     if (!restart && refused(validators_)) return done(false);
     try {
-      tree = screen::read_screen(L, -1, table, &shared_controls_);
+      tree = screen::read_screen(L, -1, table, &shared_controls_, &control_pool_);
     } catch (const screen::TreeError& e) {
       problem({path + ".lua", 0, e.what()}, what, "the screen stays as it was");
       return done(false);
@@ -444,7 +445,7 @@ bool Host::carry_out(const ScreenRequest& r) {
   if (size_t dropped = scheduler_.clear()) {
     log(what + ": dropped " + std::to_string(dropped) + " pending scheduled call(s)");
   }
-  screen_ = std::move(tree);
+  control_pool_.retire(std::exchange(screen_, std::move(tree)));
   screen_path_ = path;
   if (level && !restart) {
     // The level's back and menu keys replace those of the screen before.

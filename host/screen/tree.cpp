@@ -28,8 +28,8 @@ class Reader {
  public:
   static constexpr size_t kMaxDepth = 32;
 
-  Reader(lua_State* L, std::string table, SharedControls* shared = nullptr)
-      : L_(L), table_(std::move(table)), shared_(shared) {}
+  Reader(lua_State* L, std::string table, SharedControls* shared = nullptr, ControlPool* pool = nullptr)
+      : L_(L), table_(std::move(table)), shared_(shared), pool_(pool) {}
 
   [[noreturn]] void fail(const std::string& what) const {
     std::string where = table_;
@@ -39,13 +39,19 @@ class Reader {
 
   // The readers below leave the stack as they found it; when one fails, this guard restores it.
   std::vector<std::unique_ptr<Control>> read_list(int index, const char* what, Control* parent) {
+    std::vector<std::unique_ptr<Control>> out;
+    read_list(index, what, parent, out);
+    return out;
+  }
+
+  // As read_list, into `out` (empty).
+  void read_list(int index, const char* what, Control* parent, std::vector<std::unique_ptr<Control>>& out) {
     StackGuard guard(L_);
     index = lua_absindex(L_, index);
     // The game nests controls five deep; each level holds a few stack slots while it is read.
     if (path_.size() >= kMaxDepth) fail("controls nested deeper than " + std::to_string(kMaxDepth) + " levels");
     if (!lua_checkstack(L_, 8)) fail("controls nested too deep for the Lua stack");
     if (!lua_istable(L_, index)) fail(std::string(what) + " must be a list of controls");
-    std::vector<std::unique_ptr<Control>> out;
     auto n = static_cast<lua_Integer>(lua_rawlen(L_, index));
     out.reserve(static_cast<size_t>(n));
     for (lua_Integer i = 1; i <= n; ++i) {
@@ -67,12 +73,11 @@ class Reader {
       }
       lua_pop(L_, 1);
     }
-    return out;
   }
 
  private:
   std::unique_ptr<Control> read_control(int index, Control* parent, lua_Integer position) {
-    auto c = std::make_unique<Control>();
+    auto c = pool_ != nullptr ? pool_->take() : std::make_unique<Control>();
     c->parent = parent;
 
     if (lua::raw_field(L_, index, "id") != LUA_TSTRING) {
@@ -80,7 +85,7 @@ class Reader {
       path_.push_back(&unnamed);
       fail("id must be a text");
     }
-    c->id = lua_tostring(L_, -1);
+    c->id.assign(lua_tostring(L_, -1));
     lua_pop(L_, 1);
     path_.push_back(&c->id);
 
@@ -95,7 +100,8 @@ class Reader {
       switch (key_of(std::string_view(key, key_len))) {
         case Key::Id: break;
         case Key::Kind: {
-          std::string kind = string_value(value, key);
+          std::string kind;
+          assign_string(value, key, kind);
           auto k = kind_from_name(kind);
           if (!k) fail("unknown kind \"" + kind + "\"");
           c->kind = *k;
@@ -103,28 +109,28 @@ class Reader {
           break;
         }
         case Key::Rect: c->rect = read_rect(value); seen.rect = true; break;
-        case Key::Sprite: c->sprite = string_value(value, key); seen.sprite = true; break;
-        case Key::Sprites: c->sprites = read_sprites(value); break;
+        case Key::Sprite: assign_string(value, key, c->sprite); seen.sprite = true; break;
+        case Key::Sprites: c->sprites.emplace(read_sprites(value)); break;
         case Key::Font:
-          c->font = string_value(value, key);
+          assign_string(value, key, c->font);
           if (!one_of(c->font, kFonts)) fail("unknown font \"" + c->font + "\"");
           seen.font = true;
           break;
-        case Key::Text: c->text = string_value(value, key); c->has_text = true; break;
+        case Key::Text: assign_string(value, key, c->text); c->has_text = true; break;
         case Key::Alignment:
-          c->alignment = string_value(value, key);
+          assign_string(value, key, c->alignment);
           if (!one_of(c->alignment, kAlignments)) fail("unknown alignment \"" + c->alignment + "\"");
           break;
         case Key::AlignmentVert:
-          c->alignment_vert = string_value(value, key);
+          assign_string(value, key, c->alignment_vert);
           if (!one_of(c->alignment_vert, kVerticalAlignments)) {
             fail("unknown alignment_vert \"" + c->alignment_vert + "\"");
           }
           break;
-        case Key::OnClick: c->on_click = string_value(value, key); seen.click = true; break;
-        case Key::OnClickSnd: c->on_click_snd = string_value(value, key); seen.click = true; break;
-        case Key::OnShowEvent: c->show_events = read_events(value, key); seen.events = true; break;
-        case Key::OnHideEvent: c->hide_events = read_events(value, key); seen.events = true; break;
+        case Key::OnClick: assign_string(value, key, c->on_click); seen.click = true; break;
+        case Key::OnClickSnd: assign_string(value, key, c->on_click_snd); seen.click = true; break;
+        case Key::OnShowEvent: read_events(value, key, c->show_events); seen.events = true; break;
+        case Key::OnHideEvent: read_events(value, key, c->hide_events); seen.events = true; break;
         case Key::IdInCpp:
           if (!lua_isinteger(L_, value)) fail("id_in_cpp must be a whole number");
           c->id_in_cpp = lua_tointeger(L_, value);
@@ -164,7 +170,7 @@ class Reader {
     if (seen.children) {
       if (c->kind == Kind::Label || c->kind == Kind::PostRender) fail(std::string("a ") + kind + " holds no controls");
       lua::raw_field(L_, index, "controls");
-      c->children = read_list(-1, "controls", c.get());
+      read_list(-1, "controls", c.get(), c->children);
       lua_pop(L_, 1);
     } else if (container) {
       fail(std::string("a ") + kind + " needs controls");
@@ -203,13 +209,14 @@ class Reader {
     }
   }
 
-  std::string string_value(int index, const char* key) {
+  // The text at `index` (which must be one, as the value of `key`) into `out`, in the buffer it has.
+  void assign_string(int index, const char* key, std::string& out) {
     if (lua_type(L_, index) != LUA_TSTRING) {
       fail(std::string(key) + " must be a text, not a " + luaL_typename(L_, index));
     }
     size_t len = 0;
     const char* text = lua_tolstring(L_, index, &len);
-    return std::string(text, len);
+    out.assign(text, len);
   }
 
   Rect read_rect(int index) {
@@ -217,16 +224,16 @@ class Reader {
     std::array<double, 4> v{};
     for (int i = 0; i < 4; ++i) {
       if (lua_rawgeti(L_, index, i + 1) != LUA_TNUMBER) fail("rect needs 4 numbers");
-      v[static_cast<size_t>(i)] = lua_tonumber(L_, -1);
-      lua_pop(L_, 1);
     }
+    for (int i = 0; i < 4; ++i) v[static_cast<size_t>(i)] = lua_tonumber(L_, i - 4);
+    lua_pop(L_, 4);
     if (v[2] < 0 || v[3] < 0) fail("rect width and height must not be negative");
     return {v[0], v[1], v[2], v[3]};
   }
 
   Sprites read_sprites(int t) {
     if (!lua_istable(L_, t)) fail("sprites must be a table of up, over, down, disable, hit");
-    Sprites s;
+    Sprites s = pool_ != nullptr ? pool_->take_sprites() : Sprites{};
     const std::pair<std::string_view, std::string*> fields[] = {
         {"up", &s.up}, {"over", &s.over}, {"down", &s.down}, {"disable", &s.disable}, {"hit", &s.hit}};
     unsigned found = 0;
@@ -235,16 +242,20 @@ class Reader {
       size_t len = 0;
       const char* key = lua_type(L_, -2) == LUA_TSTRING ? lua_tolstring(L_, -2, &len) : "";
       std::string_view name(key, len);
-      unsigned bit = 1;
-      for (const auto& [field, out] : fields) {
-        if (field == name) {
-          *out = string_value(-1, key);
-          found |= bit;
-          break;
-        }
-        bit <<= 1;
+      // The five names differ in their first letter, but for "down" and "disable".
+      unsigned field = 5;
+      switch (len > 0 ? key[0] : 0) {
+        case 'u': field = 0; break;
+        case 'o': field = 1; break;
+        case 'd': field = len == 4 ? 2 : 3; break;
+        case 'h': field = 4; break;
+        default: break;
       }
-      if (bit == 1u << 5) fail("sprites holds only up, over, down, disable, hit, not \"" + std::string(name) + "\"");
+      if (field == 5 || fields[field].first != name) {
+        fail("sprites holds only up, over, down, disable, hit, not \"" + std::string(name) + "\"");
+      }
+      assign_string(-1, key, *fields[field].second);
+      found |= 1u << field;
       lua_pop(L_, 1);
     }
     unsigned bit = 1;
@@ -258,22 +269,24 @@ class Reader {
     return s;
   }
 
-  std::vector<std::string> read_events(int index, const char* key) {
+  // The list of event names at `index` (the value of `key`) into `out`.
+  void read_events(int index, const char* key, std::vector<std::string>& out) {
     if (!lua_istable(L_, index)) fail(std::string(key) + " must be a list of event names");
-    std::vector<std::string> out;
+    out.clear();
     auto n = static_cast<lua_Integer>(lua_rawlen(L_, index));
     for (lua_Integer i = 1; i <= n; ++i) {
       if (lua_rawgeti(L_, index, i) != LUA_TSTRING) fail(std::string(key) + " must be a list of event names");
-      out.emplace_back(lua_tostring(L_, -1));
+      out.push_back(pool_ != nullptr ? pool_->take_text() : std::string());
+      out.back().assign(lua_tostring(L_, -1));
       lua_pop(L_, 1);
     }
     if (out.empty()) fail(std::string(key) + " must name at least one event");
-    return out;
   }
 
   lua_State* L_;
   std::string table_;
   SharedControls* shared_;
+  ControlPool* pool_;
   std::vector<const std::string*> path_;  // ids of the controls being read, for messages
 };
 
@@ -287,18 +300,7 @@ std::vector<Control*> Tree::find_all(std::string_view id) const {
 
 Control* Tree::find(std::string_view id) const {
   auto it = by_id_.find(id);
-  return it == by_id_.end() ? nullptr : it->second;
-}
-
-void Tree::for_each(const std::function<void(Control&, int)>& fn) const {
-  std::function<void(const std::vector<std::unique_ptr<Control>>&, int)> walk =
-      [&](const std::vector<std::unique_ptr<Control>>& list, int depth) {
-        for (const auto& c : list) {
-          fn(*c, depth);
-          walk(c->children, depth + 1);
-        }
-      };
-  walk(roots, 0);
+  return it == by_id_.end() ? nullptr : it->second.first;
 }
 
 Control* Tree::button_at(double x, double y) const {
@@ -316,17 +318,16 @@ void Tree::add_overlay(std::vector<std::unique_ptr<Control>> controls) {
 
 void Tree::index() {
   by_id_.clear();
-  // The last control of each id so far, so that a repeated id is chained on in tree order at once.
-  std::unordered_map<std::string_view, Control*> last;
+  size_t count = 0;
+  for_each([&](const Control&, int) { ++count; });
+  by_id_.reserve(count);
   auto add = [&](auto& self, const std::vector<std::unique_ptr<Control>>& list) -> void {
     for (const auto& c : list) {
       c->next_same_id = nullptr;
-      auto [it, first] = by_id_.try_emplace(c->id, c.get());
-      if (!first) {
-        auto [tail, none] = last.try_emplace(c->id, it->second);
-        (void)none;
-        tail->second->next_same_id = c.get();
-        tail->second = c.get();
+      auto [it, first] = by_id_.try_emplace(c->id, Ids{c.get(), c.get()});
+      if (!first) {  // a repeated id is chained on after the last control of that id so far
+        it->second.last->next_same_id = c.get();
+        it->second.last = c.get();
       }
       self(self, c->children);
     }
@@ -368,9 +369,74 @@ void SharedControls::keep(const void* table, const Control& read) {
   if (auto* e = entry_of(entries_, table)) e->read = copy_control(read, nullptr);
 }
 
-// Every field is copied by name: a field added to Control must be added here too (the size says so on
-// this platform).
+// Every field is copied (and emptied, in ControlPool::retire) by name: a field added to Control must be
+// added there too (the size says so on this platform).
 static_assert(sizeof(void*) != 8 || sizeof(Control) == 664, "copy_control copies every field of Control");
+
+void ControlPool::retire(std::unique_ptr<Tree> tree) {
+  if (!tree) return;
+  for (auto& c : tree->roots) retire(std::move(c));
+}
+
+void ControlPool::keep_text(std::string&& text) {
+  if (texts_.size() < kMaxSpare) texts_.push_back(std::move(text));
+}
+
+// Each field as a new control has it; the texts are cleared in place, the lists keep their room.
+void ControlPool::retire(std::unique_ptr<Control> c) {
+  for (auto& child : c->children) retire(std::move(child));
+  if (controls_.size() >= kMaxSpare) return;
+  c->id.clear();
+  c->kind = Kind::Image;
+  c->rect = {};
+  c->sprite.clear();
+  if (c->sprites && sprites_.size() < kMaxSpare) sprites_.push_back(std::move(*c->sprites));
+  c->sprites.reset();
+  c->font.clear();
+  c->text.clear();
+  c->alignment.clear();
+  c->alignment_vert.clear();
+  c->has_text = false;
+  c->on_click.clear();
+  c->on_click_snd.clear();
+  for (auto* events : {&c->show_events, &c->hide_events}) {
+    for (auto& e : *events) keep_text(std::move(e));
+    events->clear();
+  }
+  c->id_in_cpp.reset();
+  c->children.clear();
+  c->parent = nullptr;
+  c->next_same_id = nullptr;
+  c->visible = true;
+  c->state = kUp;
+  if (c->sprite_override) keep_text(std::move(*c->sprite_override));
+  c->sprite_override.reset();
+  if (c->host_text) keep_text(std::move(*c->host_text));
+  c->host_text.reset();
+  controls_.push_back(std::move(c));
+}
+
+std::unique_ptr<Control> ControlPool::take() {
+  if (controls_.empty()) return std::make_unique<Control>();
+  auto c = std::move(controls_.back());
+  controls_.pop_back();
+  return c;
+}
+
+Sprites ControlPool::take_sprites() {
+  if (sprites_.empty()) return {};
+  Sprites s = std::move(sprites_.back());
+  sprites_.pop_back();
+  return s;
+}
+
+std::string ControlPool::take_text() {
+  if (texts_.empty()) return {};
+  std::string text = std::move(texts_.back());
+  texts_.pop_back();
+  text.clear();
+  return text;
+}
 
 std::unique_ptr<Control> copy_control(const Control& c, Control* parent) {
   auto out = std::make_unique<Control>();
@@ -399,10 +465,11 @@ std::unique_ptr<Control> copy_control(const Control& c, Control* parent) {
   return out;
 }
 
-std::unique_ptr<Tree> read_screen(lua_State* L, int index, const std::string& table_name, SharedControls* shared) {
+std::unique_ptr<Tree> read_screen(lua_State* L, int index, const std::string& table_name, SharedControls* shared,
+                                  ControlPool* pool) {
   StackGuard guard(L);
   index = lua_absindex(L, index);
-  Reader reader(L, table_name, shared);
+  Reader reader(L, table_name, shared, pool);
   if (!lua_istable(L, index)) reader.fail("is not a table");
   auto tree = std::make_unique<Tree>();
   tree->table_name = table_name;

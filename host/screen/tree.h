@@ -35,7 +35,11 @@ class Tree {
   // The front-most shown button whose stage rect holds the point, or nullptr.
   Control* button_at(double x, double y) const;
 
-  void for_each(const std::function<void(Control&, int depth)>& fn) const;
+  // Calls fn(Control&, int depth) for every control, in tree order (a parent before its children).
+  template <typename Fn>
+  void for_each(Fn&& fn) const {
+    each_in(roots, 0, fn);
+  }
 
   // Adds controls read elsewhere (an overlay laid over the screen) in front of the rest.
   void add_overlay(std::vector<std::unique_ptr<Control>> controls);
@@ -43,9 +47,21 @@ class Tree {
   void index();
 
  private:
-  // The first control of each id; later ones follow its `next_same_id` chain. Keys view the ids of the
-  // controls, which live as long as the tree.
-  std::unordered_map<std::string_view, Control*> by_id_;
+  template <typename Fn>
+  static void each_in(const std::vector<std::unique_ptr<Control>>& list, int depth, Fn& fn) {
+    for (const auto& c : list) {
+      fn(*c, depth);
+      each_in(c->children, depth + 1, fn);
+    }
+  }
+
+  // The first and the last control of each id; later ones follow the first's `next_same_id` chain.
+  // Keys view the ids of the controls, which live as long as the tree.
+  struct Ids {
+    Control* first;
+    Control* last;
+  };
+  std::unordered_map<std::string_view, Ids> by_id_;
 };
 
 // Control tables read once and copied after: a table shared here (kept alive by a registry reference,
@@ -75,13 +91,38 @@ class SharedControls {
   std::vector<Entry> entries_;
 };
 
+// The controls of trees no longer on show, kept for the next reading: every fade reads its screen
+// anew, and a control taken from here keeps the buffers of its texts and lists, so that reading a
+// screen allocates little. A control taken is as a new one (the declaration empty, the start state).
+class ControlPool {
+ public:
+  // Takes in every control of `tree` (and of its overlay).
+  void retire(std::unique_ptr<Tree> tree);
+  std::unique_ptr<Control> take();
+  // A button's pictures with the buffers of ones retired, to be written over, all five.
+  Sprites take_sprites();
+  // An empty text with the buffer of one retired (an event name).
+  std::string take_text();
+  size_t spare() const { return controls_.size(); }
+
+  // At most this many controls are kept, so that one huge screen leaves no lasting heap behind.
+  static constexpr size_t kMaxSpare = 2048;
+
+ private:
+  void retire(std::unique_ptr<Control> c);
+  void keep_text(std::string&& text);
+  std::vector<std::unique_ptr<Control>> controls_;
+  std::vector<Sprites> sprites_;
+  std::vector<std::string> texts_;
+};
+
 // A copy of a control and everything under it, in the state it is declared with.
 std::unique_ptr<Control> copy_control(const Control& c, Control* parent);
 
 // Reads the screen table at `index` (a ScreenDescription: on_fade_in, on_fade_out, controls); controls
-// of a table shared in `shared` are copied from their first reading.
+// of a table shared in `shared` are copied from their first reading; new controls come from `pool`.
 std::unique_ptr<Tree> read_screen(lua_State* L, int index, const std::string& table_name,
-                                  SharedControls* shared = nullptr);
+                                  SharedControls* shared = nullptr, ControlPool* pool = nullptr);
 
 // Reads a bare list of controls at `index` (an overlay such as the tutorial's).
 std::vector<std::unique_ptr<Control>> read_control_list(lua_State* L, int index, const std::string& table_name);
