@@ -133,7 +133,10 @@ double pattern_steps(const char* p, std::size_t len, std::size_t text_len, bool 
       i = i + 1;
     }
   }
-  return (anchored ? 1 : n) * std::pow(n, repeats) * std::pow(2.0, options) * (static_cast<double>(len) + 1);
+  // pow(x, 0) is 1 exactly: the common pattern with neither repetitions nor options skips both.
+  const double repeated = repeats == 0 ? 1 : std::pow(n, repeats);
+  const double optional = options == 0 ? 1 : std::pow(2.0, options);
+  return (anchored ? 1 : n) * repeated * optional * (static_cast<double>(len) + 1);
 }
 
 // steps(text, pattern, plain): pattern_steps for the wrappers below, which pass two texts.
@@ -371,21 +374,27 @@ bool read_file(const std::string& path, std::string& out) {
   // The size is a hint: a file that grows or shrinks meanwhile (or a pipe) is read to its end all the same.
   std::size_t size = 16384;
   if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) size = static_cast<std::size_t>(info.st_size) + 1;
-  for (;;) {
-    const std::size_t had = out.size();
-    out.resize(had + size);
-    const ssize_t n = ::read(fd, out.data() + had, size);
+  // The first read goes straight into `out`; what follows it (for a regular file, only the read that
+  // finds the end) through a buffer here, so that `out` is neither zero-filled nor grown for nothing.
+  char more[8192];
+  for (bool first = true;;) {
+    if (first) out.resize(size);
+    const ssize_t n = ::read(fd, first ? out.data() : more, first ? size : sizeof more);
     if (n < 0) {
       if (errno == EINTR) {
-        out.resize(had);
+        if (first) out.clear();
         continue;
       }
       out.clear();
       return false;
     }
-    out.resize(had + static_cast<std::size_t>(n));
+    if (first) {
+      out.resize(static_cast<std::size_t>(n));
+      first = false;
+    } else {
+      out.append(more, static_cast<std::size_t>(n));
+    }
     if (n == 0) return true;
-    size = 16384;
   }
 }
 

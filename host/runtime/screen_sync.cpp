@@ -173,13 +173,26 @@ void Services::translate_texts() {
   const std::string& language = store_->language();
   host_.screen()->for_each([&](Control& c, int) {
     if (!c.has_text || c.text.empty()) return;
-    std::string_view key = c.text;
+    const std::string* key = &c.text;
     for (const auto& [id, value_key] : values) {
-      if (c.id == id) key = value_key;
+      if (c.id == id) key = &value_key;
     }
     // A text that no table holds as a key is one shown unchanged ("1", "1.").
-    if (const std::string* text = translations_.find(key, language)) c.host_text = *text;
+    if (const std::string* text = translated(*key, language)) c.host_text = *text;
   });
+}
+
+const std::string* Services::translated(const std::string& key, const std::string& language) {
+  // The translations' tables only grow (a language's file is read the first time it is asked for), so
+  // an answer stays as it was; a script that makes up new texts without end gets a fresh start.
+  constexpr size_t kMaxKept = 4096;
+  if (language != translated_language_ || translated_.size() >= kMaxKept) {
+    translated_.clear();
+    translated_language_ = language;
+  }
+  auto [it, added] = translated_.try_emplace(key, nullptr);
+  if (added) it->second = translations_.find(key, language);
+  return it->second;
 }
 
 }  // namespace bowline::runtime

@@ -100,10 +100,13 @@ class Reader {
       switch (key_of(std::string_view(key, key_len))) {
         case Key::Id: break;
         case Key::Kind: {
-          std::string kind;
-          assign_string(value, key, kind);
-          auto k = kind_from_name(kind);
-          if (!k) fail("unknown kind \"" + kind + "\"");
+          if (lua_type(L_, value) != LUA_TSTRING) {
+            fail(std::string(key) + " must be a text, not a " + luaL_typename(L_, value));
+          }
+          size_t len = 0;
+          const char* name = lua_tolstring(L_, value, &len);
+          auto k = kind_from_name(std::string_view(name, len));
+          if (!k) fail("unknown kind \"" + std::string(name, len) + "\"");
           c->kind = *k;
           seen.kind = true;
           break;
@@ -216,7 +219,8 @@ class Reader {
     }
     size_t len = 0;
     const char* text = lua_tolstring(L_, index, &len);
-    out.assign(text, len);
+    out.clear();
+    out.append(text, len);  // in the room the text has (cheaper than assign's general replace)
   }
 
   Rect read_rect(int index) {
@@ -373,9 +377,11 @@ void SharedControls::keep(const void* table, const Control& read) {
 // added there too (the size says so on this platform).
 static_assert(sizeof(void*) != 8 || sizeof(Control) == 664, "copy_control copies every field of Control");
 
+// Taken in the order of a reading, a screen read again gets back the controls it had, each with room
+// for its own texts: retired in the reverse order (children before their parent, lists from the end).
 void ControlPool::retire(std::unique_ptr<Tree> tree) {
   if (!tree) return;
-  for (auto& c : tree->roots) retire(std::move(c));
+  for (auto c = tree->roots.rbegin(); c != tree->roots.rend(); ++c) retire(std::move(*c));
 }
 
 void ControlPool::keep_text(std::string&& text) {
@@ -384,7 +390,7 @@ void ControlPool::keep_text(std::string&& text) {
 
 // Each field as a new control has it; the texts are cleared in place, the lists keep their room.
 void ControlPool::retire(std::unique_ptr<Control> c) {
-  for (auto& child : c->children) retire(std::move(child));
+  for (auto child = c->children.rbegin(); child != c->children.rend(); ++child) retire(std::move(*child));
   if (controls_.size() >= kMaxSpare) return;
   c->id.clear();
   c->kind = Kind::Image;
@@ -399,8 +405,8 @@ void ControlPool::retire(std::unique_ptr<Control> c) {
   c->has_text = false;
   c->on_click.clear();
   c->on_click_snd.clear();
-  for (auto* events : {&c->show_events, &c->hide_events}) {
-    for (auto& e : *events) keep_text(std::move(e));
+  for (auto* events : {&c->hide_events, &c->show_events}) {
+    for (auto e = events->rbegin(); e != events->rend(); ++e) keep_text(std::move(*e));
     events->clear();
   }
   c->id_in_cpp.reset();
