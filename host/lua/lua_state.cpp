@@ -139,12 +139,18 @@ double pattern_steps(const char* p, std::size_t len, std::size_t text_len, bool 
   return (anchored ? 1 : n) * repeated * optional * (static_cast<double>(len) + 1);
 }
 
-// steps(text, pattern, plain): pattern_steps for the wrappers below, which pass two texts.
+// steps(plain_arg, text, pattern, ...): pattern_steps of a call (text, pattern, ...) of the wrappers
+// below, where the argument at `plain_arg` (nil: none) asks for a plain find; 0 unless both are texts.
 int pattern_steps_of(lua_State* L) {
+  if (lua_type(L, 2) != LUA_TSTRING || lua_type(L, 3) != LUA_TSTRING) {
+    lua_pushinteger(L, 0);
+    return 1;
+  }
   std::size_t text_len = 0, len = 0;
-  lua_tolstring(L, 1, &text_len);
-  const char* p = lua_tolstring(L, 2, &len);
-  lua_pushnumber(L, pattern_steps(p, len, text_len, lua_toboolean(L, 3) != 0));
+  lua_tolstring(L, 2, &text_len);
+  const char* p = lua_tolstring(L, 3, &len);
+  const bool plain = !lua_isnil(L, 1) && lua_toboolean(L, static_cast<int>(lua_tointeger(L, 1)) + 1) != 0;
+  lua_pushnumber(L, pattern_steps(p, len, text_len, plain));
   return 1;
 }
 
@@ -157,13 +163,12 @@ int pattern_steps_of(lua_State* L) {
 //  - table.move of absent elements moves nils without end: more than a tenth of kMaxLibrarySteps
 //    elements are refused.
 constexpr const char* kBoundedLibraries = R"lua(
-local string, table, type, error, select, tointeger, max_steps, steps = ...
+local string, table, error, tointeger, max_steps, steps = ...
 local format = string.format
 local function bounded(name, plain_arg)
   local f = string[name]
   string[name] = function(s, p, ...)
-    if type(s) == "string" and type(p) == "string" and
-        steps(s, p, plain_arg and select(plain_arg - 2, ...)) > max_steps then
+    if steps(plain_arg, s, p, ...) > max_steps then
       error(format("bad argument #2 to '%s' (a pattern this costly over %d bytes could run for hours)", name, #s), 2)
     end
     return f(s, p, ...)
@@ -245,15 +250,13 @@ void open_libraries(lua_State* L) {
   if (luaL_loadstring(L, kBoundedLibraries) == LUA_OK) {
     lua_getglobal(L, LUA_STRLIBNAME);
     lua_getglobal(L, LUA_TABLIBNAME);
-    lua_getglobal(L, "type");
     lua_getglobal(L, "error");
-    lua_getglobal(L, "select");
     lua_getglobal(L, LUA_MATHLIBNAME);
     lua_getfield(L, -1, "tointeger");
     lua_remove(L, -2);
     lua_pushnumber(L, kMaxLibrarySteps);
     lua_pushcfunction(L, pattern_steps_of);
-    lua_call(L, 8, 0);
+    lua_call(L, 6, 0);
   } else {
     lua_pop(L, 1);
   }
