@@ -2,7 +2,9 @@
 // field; and the bound that refuses a costly pattern is the one it was, pattern for pattern.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -58,31 +60,33 @@ void expect_same(const Control& a, const Control& b, const std::string& where) {
 static_assert(sizeof(void*) != 8 || sizeof(Control) == 664, "expect_same compares every field of Control");
 
 struct Screen {
-  const char* path;
-  const char* table;
+  std::string path;
+  std::string table;
 };
-constexpr Screen kScreens[] = {
-    {"scripts/screen_main", "g_main_menu_screen"},
-    {"scripts/screen_menu_choose_level", "g_menu_choose_level_screen"},
-    {"scripts/screen_difficulty", "g_menu_difficulty_screen"},
-    {"scripts/screen_language", "g_menu_language_screen"},
-    {"scripts/screen_language_first", "g_menu_language_first_screen"},
-    {"scripts/screen_profile_first", "g_profile_first_screen"},
-    {"scripts/screen_sound_first", "g_sound_first_screen"},
-    {"scripts/screen_lockscreen", "g_lockscreen_screen"},
-    {"scripts/screen_profile", "g_menu_profile_screen"},
-    {"scripts/screen_achieve", "g_menu_achieve_screen"},
-    {"scripts/screen_records", "g_menu_records_screen"},
-    {"scripts/screen_about", "g_menu_about_screen"},
-    {"scripts/screen_exit", "g_exit_screen"},
-    {"levels/Level07", "Level07"},
-};
+
+// Every screen of the game: the screen tables ("g_..._screen" with its fade handlers) of the screen
+// scripts, and a level.
+std::vector<Screen> game_screens() {
+  std::vector<Screen> screens;
+  const std::regex table(R"(\n(g_\w+_screen) = \{\s*on_fade_)");
+  for (const auto& entry : std::filesystem::directory_iterator(test::kGameRoot + "/scripts")) {
+    const std::string name = entry.path().stem().string();
+    if (name.rfind("screen_", 0) != 0) continue;
+    std::string text;
+    if (!lua::read_file(entry.path().string(), text)) ADD_FAILURE() << entry.path();
+    for (std::sregex_iterator m(text.begin(), text.end(), table), end; m != end; ++m) {
+      screens.push_back({"scripts/" + name, (*m)[1].str()});
+    }
+  }
+  screens.push_back({"levels/Level07", "Level07"});
+  return screens;
+}
 
 class ControlPoolTest : public HostFixture {
  protected:
-  std::unique_ptr<Tree> read(const char* table, ControlPool* pool) {
+  std::unique_ptr<Tree> read(const std::string& table, ControlPool* pool) {
     lua::StackGuard guard(host().L());
-    EXPECT_EQ(lua::raw_global(host().L(), table), LUA_TTABLE) << table;
+    EXPECT_EQ(lua::raw_global(host().L(), table.c_str()), LUA_TTABLE) << table;
     return read_screen(host().L(), -1, table, nullptr, pool);
   }
 };
@@ -91,8 +95,10 @@ class ControlPoolTest : public HostFixture {
 // them: texts written, panels open, buttons disabled, pictures swapped), is the screen read afresh.
 TEST_F(ControlPoolTest, AScreenReadFromThePoolIsTheScreenReadAfresh) {
   start();
+  const auto screens = game_screens();
+  ASSERT_GE(screens.size(), 14u);
   ControlPool pool;
-  for (const Screen& s : kScreens) {
+  for (const Screen& s : screens) {
     ASSERT_TRUE(host().fade(s.path, s.table)) << log_text();
     auto used = read(s.table, nullptr);
     used->for_each([](Control& c, int depth) {
@@ -104,7 +110,7 @@ TEST_F(ControlPoolTest, AScreenReadFromThePoolIsTheScreenReadAfresh) {
     pool.retire(std::move(used));
   }
   ASSERT_GT(pool.spare(), 0u);
-  for (const Screen& s : kScreens) {
+  for (const Screen& s : screens) {
     ASSERT_TRUE(host().fade(s.path, s.table)) << log_text();
     auto fresh = read(s.table, nullptr);
     auto pooled = read(s.table, &pool);
