@@ -84,15 +84,16 @@ std::vector<Screen> game_screens() {
 
 class ControlPoolTest : public HostFixture {
  protected:
-  std::unique_ptr<Tree> read(const std::string& table, ControlPool* pool) {
+  std::unique_ptr<Tree> read(const std::string& table, ControlPool* pool, SharedControls* shared = nullptr) {
     lua::StackGuard guard(host().L());
     EXPECT_EQ(lua::raw_global(host().L(), table.c_str()), LUA_TTABLE) << table;
-    return read_screen(host().L(), -1, table, nullptr, pool);
+    return read_screen(host().L(), -1, table, shared, pool);
   }
 };
 
 // Every screen of the game, read from a pool that holds every screen (changed as a player leaves
-// them: texts written, panels open, buttons disabled, pictures swapped), is the screen read afresh.
+// them: texts written, panels open, buttons disabled, pictures swapped), is the screen read afresh;
+// so is a level, whose copies of the location screen's shared controls come from the pool too.
 TEST_F(ControlPoolTest, AScreenReadFromThePoolIsTheScreenReadAfresh) {
   start();
   const auto screens = game_screens();
@@ -110,10 +111,18 @@ TEST_F(ControlPoolTest, AScreenReadFromThePoolIsTheScreenReadAfresh) {
     pool.retire(std::move(used));
   }
   ASSERT_GT(pool.spare(), 0u);
+  // The levels' controls of the location screen are copied from their first reading, into the pool's.
+  SharedControls shared;
+  {
+    lua::StackGuard guard(host().L());
+    ASSERT_EQ(lua::raw_global(host().L(), "g_common_location_interface"), LUA_TTABLE);
+    shared.share(host().L(), -1);
+  }
   for (const Screen& s : screens) {
     ASSERT_TRUE(host().fade(s.path, s.table)) << log_text();
     auto fresh = read(s.table, nullptr);
-    auto pooled = read(s.table, &pool);
+    read(s.table, nullptr, &shared);  // a shared table is read where it is first listed...
+    auto pooled = read(s.table, &pool, &shared);  // ...and copied at every later listing
     ASSERT_EQ(fresh->roots.size(), pooled->roots.size()) << s.table;
     for (size_t i = 0; i < fresh->roots.size(); ++i) expect_same(*pooled->roots[i], *fresh->roots[i], s.table);
     for (const auto& c : fresh->roots) {

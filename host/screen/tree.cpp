@@ -63,7 +63,7 @@ class Reader {
       const void* table = shared_ ? lua_topointer(L_, -1) : nullptr;
       if (table != nullptr && shared_->shared(table)) {
         if (const Control* read = shared_->controls(table)) {
-          out.push_back(copy_control(*read, parent));
+          out.push_back(copy_control(*read, parent, pool_));
         } else {
           out.push_back(read_control(lua_gettop(L_), parent, i));
           shared_->keep(table, *out.back());
@@ -444,13 +444,18 @@ std::string ControlPool::take_text() {
   return text;
 }
 
-std::unique_ptr<Control> copy_control(const Control& c, Control* parent) {
-  auto out = std::make_unique<Control>();
+std::unique_ptr<Control> copy_control(const Control& c, Control* parent, ControlPool* pool) {
+  auto out = pool != nullptr ? pool->take() : std::make_unique<Control>();
   out->id = c.id;
   out->kind = c.kind;
   out->rect = c.rect;
   out->sprite = c.sprite;
-  out->sprites = c.sprites;
+  if (c.sprites) {
+    out->sprites.emplace(pool != nullptr ? pool->take_sprites() : Sprites{});
+    *out->sprites = *c.sprites;
+  } else {
+    out->sprites.reset();
+  }
   out->font = c.font;
   out->text = c.text;
   out->alignment = c.alignment;
@@ -458,8 +463,13 @@ std::unique_ptr<Control> copy_control(const Control& c, Control* parent) {
   out->has_text = c.has_text;
   out->on_click = c.on_click;
   out->on_click_snd = c.on_click_snd;
-  out->show_events = c.show_events;
-  out->hide_events = c.hide_events;
+  for (auto [from, to] : {std::pair{&c.show_events, &out->show_events}, std::pair{&c.hide_events, &out->hide_events}}) {
+    to->clear();
+    for (const std::string& e : *from) {
+      to->push_back(pool != nullptr ? pool->take_text() : std::string());
+      to->back() = e;
+    }
+  }
   out->id_in_cpp = c.id_in_cpp;
   out->parent = parent;
   out->visible = c.visible;
@@ -467,7 +477,7 @@ std::unique_ptr<Control> copy_control(const Control& c, Control* parent) {
   out->sprite_override = c.sprite_override;
   out->host_text = c.host_text;
   out->children.reserve(c.children.size());
-  for (const auto& child : c.children) out->children.push_back(copy_control(*child, out.get()));
+  for (const auto& child : c.children) out->children.push_back(copy_control(*child, out.get(), pool));
   return out;
 }
 

@@ -106,7 +106,7 @@ class ControlPool {
   size_t spare() const { return controls_.size(); }
 
   // At most this many controls are kept, so that one huge screen leaves no lasting heap behind.
-  static constexpr size_t kMaxSpare = 2048;
+  static constexpr size_t kMaxSpare = 512;
 
  private:
   void retire(std::unique_ptr<Control> c);
@@ -116,8 +116,9 @@ class ControlPool {
   std::vector<std::string> texts_;
 };
 
-// A copy of a control and everything under it, in the state it is declared with.
-std::unique_ptr<Control> copy_control(const Control& c, Control* parent);
+// A copy of a control and everything under it, in the state it is declared with; the copies come
+// from `pool` when one is given.
+std::unique_ptr<Control> copy_control(const Control& c, Control* parent, ControlPool* pool = nullptr);
 
 // Reads the screen table at `index` (a ScreenDescription: on_fade_in, on_fade_out, controls); controls
 // of a table shared in `shared` are copied from their first reading; new controls come from `pool`.
