@@ -303,8 +303,7 @@ std::vector<Control*> Tree::find_all(std::string_view id) const {
 }
 
 Control* Tree::find(std::string_view id) const {
-  auto it = by_id_.find(id);
-  return it == by_id_.end() ? nullptr : it->second.first;
+  return by_id_.empty() ? nullptr : by_id_[slot(id)].first;
 }
 
 Control* Tree::button_at(double x, double y) const {
@@ -320,23 +319,29 @@ void Tree::add_overlay(std::vector<std::unique_ptr<Control>> controls) {
   index();
 }
 
+size_t Tree::slot(std::string_view id) const {
+  const size_t mask = by_id_.size() - 1;
+  size_t at = std::hash<std::string_view>{}(id) & mask;
+  while (by_id_[at].first != nullptr && by_id_[at].id != id) at = (at + 1) & mask;
+  return at;
+}
+
 void Tree::index() {
-  by_id_.clear();
   size_t count = 0;
   for_each([&](const Control&, int) { ++count; });
-  by_id_.reserve(count);
-  auto add = [&](auto& self, const std::vector<std::unique_ptr<Control>>& list) -> void {
-    for (const auto& c : list) {
-      c->next_same_id = nullptr;
-      auto [it, first] = by_id_.try_emplace(c->id, Ids{c.get(), c.get()});
-      if (!first) {  // a repeated id is chained on after the last control of that id so far
-        it->second.last->next_same_id = c.get();
-        it->second.last = c.get();
-      }
-      self(self, c->children);
+  size_t size = 8;
+  while (size < 2 * count) size *= 2;
+  by_id_.assign(size, Ids{});
+  for_each([&](Control& c, int) {
+    c.next_same_id = nullptr;
+    Ids& ids = by_id_[slot(c.id)];
+    if (ids.first == nullptr) {
+      ids = {c.id, &c, &c};
+    } else {  // a repeated id is chained on after the last control of that id so far
+      ids.last->next_same_id = &c;
+      ids.last = &c;
     }
-  };
-  add(add, roots);
+  });
 }
 
 SharedControls::~SharedControls() {

@@ -8,7 +8,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "host/screen/control.h"
@@ -55,13 +54,17 @@ class Tree {
     }
   }
 
-  // The first and the last control of each id; later ones follow the first's `next_same_id` chain.
-  // Keys view the ids of the controls, which live as long as the tree.
+  // The first and the last control of each id, in a table of open addressing (a power of two in
+  // size, at most half full: one block for the whole tree); later ones follow the first's
+  // `next_same_id` chain. The ids view those of the controls, which live as long as the tree.
   struct Ids {
-    Control* first;
-    Control* last;
+    std::string_view id;
+    Control* first = nullptr;  // nullptr: a free slot
+    Control* last = nullptr;
   };
-  std::unordered_map<std::string_view, Ids> by_id_;
+  std::vector<Ids> by_id_;
+  // The place in by_id_ of `id`, or of the free slot where it would go.
+  size_t slot(std::string_view id) const;
 };
 
 // Control tables read once and copied after: a table shared here (kept alive by a registry reference,
