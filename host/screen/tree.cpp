@@ -100,13 +100,9 @@ class Reader {
       switch (key_of(std::string_view(key, key_len))) {
         case Key::Id: break;
         case Key::Kind: {
-          if (lua_type(L_, value) != LUA_TSTRING) {
-            fail(std::string(key) + " must be a text, not a " + luaL_typename(L_, value));
-          }
-          size_t len = 0;
-          const char* name = lua_tolstring(L_, value, &len);
-          auto k = kind_from_name(std::string_view(name, len));
-          if (!k) fail("unknown kind \"" + std::string(name, len) + "\"");
+          const std::string_view name = text_value(value, key);
+          auto k = kind_from_name(name);
+          if (!k) fail("unknown kind \"" + std::string(name) + "\"");
           c->kind = *k;
           seen.kind = true;
           break;
@@ -212,15 +208,20 @@ class Reader {
     }
   }
 
-  // The text at `index` (which must be one, as the value of `key`) into `out`, in the buffer it has.
-  void assign_string(int index, const char* key, std::string& out) {
+  // The text at `index`, which must be one (the value of `key`).
+  std::string_view text_value(int index, const char* key) {
     if (lua_type(L_, index) != LUA_TSTRING) {
       fail(std::string(key) + " must be a text, not a " + luaL_typename(L_, index));
     }
     size_t len = 0;
     const char* text = lua_tolstring(L_, index, &len);
+    return {text, len};
+  }
+  // As text_value, into `out`, in the room it has (cheaper than assign's general replace).
+  void assign_string(int index, const char* key, std::string& out) {
+    const std::string_view text = text_value(index, key);
     out.clear();
-    out.append(text, len);  // in the room the text has (cheaper than assign's general replace)
+    out.append(text);
   }
 
   Rect read_rect(int index) {
