@@ -42,7 +42,9 @@ void* limited_alloc(void* ud, void* ptr, size_t osize, size_t nsize) {
   size_t cap = usage->limits.memory_bytes;
   if (cap != 0 && !usage->in_script) cap += host_reserve(cap);
   if (nsize > old_size && cap != 0 && usage->bytes - old_size + nsize > cap) return nullptr;
-  void* block = std::realloc(ptr, nsize);
+  // A new object (most of what a script allocates) goes to malloc itself, which realloc would reach
+  // only after its own checks.
+  void* block = ptr != nullptr ? std::realloc(ptr, nsize) : std::malloc(nsize);
   if (block == nullptr) return nullptr;
   usage->bytes = usage->bytes - old_size + nsize;
   if (usage->bytes > usage->peak_bytes) usage->peak_bytes = usage->bytes;
