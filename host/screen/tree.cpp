@@ -379,7 +379,7 @@ void SharedControls::keep(const void* table, const Control& read) {
   if (auto* e = entry_of(entries_, table)) e->read = copy_control(read, nullptr);
 }
 
-// Every field is copied (and emptied, in ControlPool::retire) by name: a field added to Control must be
+// Every field is copied (and emptied, in ControlPool::empty) by name: a field added to Control must be
 // added there too (the size says so on this platform).
 static_assert(sizeof(void*) != 8 || sizeof(Control) == 664, "copy_control copies every field of Control");
 
@@ -394,45 +394,49 @@ void ControlPool::keep_text(std::string&& text) {
   if (texts_.size() < kMaxSpare) texts_.push_back(std::move(text));
 }
 
-// Each field as a new control has it; the texts are cleared in place, the lists keep their room.
+// A control is kept as it was and emptied when it is taken, just before the reader writes it.
 void ControlPool::retire(std::unique_ptr<Control> c) {
   for (auto child = c->children.rbegin(); child != c->children.rend(); ++child) retire(std::move(*child));
-  if (controls_.size() >= kMaxSpare) return;
-  c->id.clear();
-  c->kind = Kind::Image;
-  c->rect = {};
-  c->sprite.clear();
-  if (c->sprites && sprites_.size() < kMaxSpare) sprites_.push_back(std::move(*c->sprites));
-  c->sprites.reset();
-  c->font.clear();
-  c->text.clear();
-  c->alignment.clear();
-  c->alignment_vert.clear();
-  c->has_text = false;
-  c->on_click.clear();
-  c->on_click_snd.clear();
-  for (auto* events : {&c->hide_events, &c->show_events}) {
-    for (auto e = events->rbegin(); e != events->rend(); ++e) keep_text(std::move(*e));
-    events->clear();
-  }
-  c->id_in_cpp.reset();
-  c->children.clear();
-  c->parent = nullptr;
-  c->next_same_id = nullptr;
-  c->visible = true;
-  c->state = kUp;
-  if (c->sprite_override) keep_text(std::move(*c->sprite_override));
-  c->sprite_override.reset();
-  if (c->host_text) keep_text(std::move(*c->host_text));
-  c->host_text.reset();
-  controls_.push_back(std::move(c));
+  if (controls_.size() < kMaxSpare) controls_.push_back(std::move(c));
 }
 
 std::unique_ptr<Control> ControlPool::take() {
   if (controls_.empty()) return std::make_unique<Control>();
   auto c = std::move(controls_.back());
   controls_.pop_back();
+  empty(*c);
   return c;
+}
+
+// Each field as a new control has it; the texts are cleared in place, the lists keep their room.
+void ControlPool::empty(Control& c) {
+  c.id.clear();
+  c.kind = Kind::Image;
+  c.rect = {};
+  c.sprite.clear();
+  if (c.sprites && sprites_.size() < kMaxSpare) sprites_.push_back(std::move(*c.sprites));
+  c.sprites.reset();
+  c.font.clear();
+  c.text.clear();
+  c.alignment.clear();
+  c.alignment_vert.clear();
+  c.has_text = false;
+  c.on_click.clear();
+  c.on_click_snd.clear();
+  for (auto* events : {&c.hide_events, &c.show_events}) {
+    for (auto e = events->rbegin(); e != events->rend(); ++e) keep_text(std::move(*e));
+    events->clear();
+  }
+  c.id_in_cpp.reset();
+  c.children.clear();  // what it held is retired on its own
+  c.parent = nullptr;
+  c.next_same_id = nullptr;
+  c.visible = true;
+  c.state = kUp;
+  if (c.sprite_override) keep_text(std::move(*c.sprite_override));
+  c.sprite_override.reset();
+  if (c.host_text) keep_text(std::move(*c.host_text));
+  c.host_text.reset();
 }
 
 Sprites ControlPool::take_sprites() {

@@ -113,6 +113,7 @@ class ControlPool {
 
  private:
   void retire(std::unique_ptr<Control> c);
+  void empty(Control& c);
   void keep_text(std::string&& text);
   std::vector<std::unique_ptr<Control>> controls_;
   std::vector<Sprites> sprites_;
