@@ -388,6 +388,16 @@ static_assert(sizeof(void*) != 8 || sizeof(Control) == 664, "copy_control copies
 void ControlPool::retire(std::unique_ptr<Tree> tree) {
   if (!tree) return;
   for (auto c = tree->roots.rbegin(); c != tree->roots.rend(); ++c) retire(std::move(*c));
+  tree->roots.clear();
+  tree_ = std::move(tree);
+}
+
+std::unique_ptr<Tree> ControlPool::take_tree() {
+  if (!tree_) return std::make_unique<Tree>();
+  tree_->table_name.clear();
+  tree_->on_fade_in.clear();
+  tree_->on_fade_out.clear();
+  return std::move(tree_);
 }
 
 void ControlPool::keep_text(std::string&& text) {
@@ -497,7 +507,7 @@ std::unique_ptr<Tree> read_screen(lua_State* L, int index, const std::string& ta
   index = lua_absindex(L, index);
   Reader reader(L, table_name, shared, pool);
   if (!lua_istable(L, index)) reader.fail("is not a table");
-  auto tree = std::make_unique<Tree>();
+  auto tree = pool != nullptr ? pool->take_tree() : std::make_unique<Tree>();
   tree->table_name = table_name;
   if (!lua::get_string_field(L, index, "on_fade_in", tree->on_fade_in)) reader.fail("on_fade_in must be a text");
   if (!lua::get_string_field(L, index, "on_fade_out", tree->on_fade_out)) reader.fail("on_fade_out must be a text");
@@ -505,7 +515,7 @@ std::unique_ptr<Tree> read_screen(lua_State* L, int index, const std::string& ta
   if (bg != LUA_TNIL && bg != LUA_TTABLE) reader.fail("background must be a table");
   lua_pop(L, 1);
   lua::raw_field(L, index, "controls");
-  tree->roots = reader.read_list(-1, "controls", nullptr);
+  reader.read_list(-1, "controls", nullptr, tree->roots);
   tree->index();
   return tree;
 }

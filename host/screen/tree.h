@@ -99,8 +99,10 @@ class SharedControls {
 // screen allocates little. A control taken is as a new one (the declaration empty, the start state).
 class ControlPool {
  public:
-  // Takes in every control of `tree` (and of its overlay).
+  // Takes in every control of `tree` (and of its overlay), and the tree itself for its index's room.
   void retire(std::unique_ptr<Tree> tree);
+  // An empty tree, the last one retired where there is one.
+  std::unique_ptr<Tree> take_tree();
   std::unique_ptr<Control> take();
   // A button's pictures with the buffers of ones retired, to be written over, all five.
   Sprites take_sprites();
@@ -115,6 +117,7 @@ class ControlPool {
   void retire(std::unique_ptr<Control> c);
   void empty(Control& c);
   void keep_text(std::string&& text);
+  std::unique_ptr<Tree> tree_;
   std::vector<std::unique_ptr<Control>> controls_;
   std::vector<Sprites> sprites_;
   std::vector<std::string> texts_;
