@@ -109,7 +109,7 @@ class Reader {
         }
         case Key::Rect: c->rect = read_rect(value); seen.rect = true; break;
         case Key::Sprite: assign_string(value, key, c->sprite); seen.sprite = true; break;
-        case Key::Sprites: c->sprites.emplace(read_sprites(value)); break;
+        case Key::Sprites: read_sprites(value, c->sprites); break;
         case Key::Font:
           assign_string(value, key, c->font);
           if (!one_of(c->font, kFonts)) fail("unknown font \"" + c->font + "\"");
@@ -236,9 +236,10 @@ class Reader {
     return {v[0], v[1], v[2], v[3]};
   }
 
-  Sprites read_sprites(int t) {
+  // The five pictures at `t` into `into`.
+  void read_sprites(int t, std::optional<Sprites>& into) {
     if (!lua_istable(L_, t)) fail("sprites must be a table of up, over, down, disable, hit");
-    Sprites s = pool_ != nullptr ? pool_->take_sprites() : Sprites{};
+    Sprites& s = into.emplace(pool_ != nullptr ? pool_->take_sprites() : Sprites{});
     const std::pair<std::string_view, std::string*> fields[] = {
         {"up", &s.up}, {"over", &s.over}, {"down", &s.down}, {"disable", &s.disable}, {"hit", &s.hit}};
     unsigned found = 0;
@@ -271,7 +272,6 @@ class Reader {
       }
       bit <<= 1;
     }
-    return s;
   }
 
   // The list of event names at `index` (the value of `key`) into `out`.
