@@ -45,7 +45,9 @@ void* limited_alloc(void* ud, void* ptr, size_t osize, size_t nsize) {
   size_t cap = usage->limits.memory_bytes;
   if (cap != 0 && !usage->in_script) cap += host_reserve(cap);
   if (nsize > old_size && cap != 0 && usage->bytes - old_size + nsize > cap) return nullptr;
-  void* block = std::realloc(ptr, nsize);
+  // A new object (most of what a script allocates) goes to malloc itself, which realloc would reach
+  // only after its own checks.
+  void* block = ptr != nullptr ? std::realloc(ptr, nsize) : std::malloc(nsize);
   if (block == nullptr) return nullptr;
   usage->bytes = usage->bytes - old_size + nsize;
   if (usage->bytes > usage->peak_bytes) usage->peak_bytes = usage->bytes;
@@ -73,6 +75,68 @@ void budget_hook(lua_State* L, lua_Debug* ar) {
 int watch_this_thread(lua_State* L) {
   lua_sethook(L, budget_hook, LUA_MASKCOUNT, kCoroutineHookStep);
   return 0;
+}
+
+// A bound on the work of a find, match, gmatch or gsub of the pattern `p` over a text of `text_len`
+// bytes: the places it may start at, times the text's length for each repetition (*, +, -) and twice
+// for each option (?), times the pattern's length; a plain find compares the needle at every place.
+// It runs at every such call, so it is C: the scripts' own calls (one gsub per button) stay cheap.
+double pattern_steps(const char* p, std::size_t len, std::size_t text_len, bool plain) {
+  const double n = static_cast<double>(text_len) + 1;
+  if (plain) return n * (static_cast<double>(len) + 1);
+  // The byte at the 1-based position i, or -1 past the end.
+  auto at = [p, len](std::size_t i) { return i >= 1 && i <= len ? static_cast<unsigned char>(p[i - 1]) : -1; };
+  auto set_end = [&at](std::size_t i) {  // i at "[": the position after the set's "]"
+    i = i + 1;
+    if (at(i) == '^') i = i + 1;
+    do {
+      const int c = at(i);
+      if (c < 0) return i;
+      i = i + (c == '%' ? 2 : 1);  // %x
+    } while (at(i) != ']');
+    return i + 1;
+  };
+  double repeats = 0, options = 0;
+  const bool anchored = at(1) == '^';  // one start only
+  std::size_t i = anchored ? 2 : 1;
+  while (i <= len) {
+    const int c = at(i);
+    if (c == '%') {  // %x, %bxy, %f[set]
+      const int k = at(i + 1);
+      i = k == 'b' ? i + 4 : k == 'f' ? set_end(i + 2) : i + 2;
+    } else if (c == '[') {
+      i = set_end(i);
+    } else {
+      i = i + 1;
+    }
+    const int q = at(i);
+    if (q == '*' || q == '+' || q == '-') {
+      repeats = repeats + 1;
+      i = i + 1;
+    } else if (q == '?') {
+      options = options + 1;
+      i = i + 1;
+    }
+  }
+  // pow(x, 0) is 1 exactly: the common pattern with neither repetitions nor options skips both.
+  const double repeated = repeats == 0 ? 1 : std::pow(n, repeats);
+  const double optional = options == 0 ? 1 : std::pow(2.0, options);
+  return (anchored ? 1 : n) * repeated * optional * (static_cast<double>(len) + 1);
+}
+
+// steps(plain_arg, text, pattern, ...): pattern_steps of a call (text, pattern, ...) of the wrappers
+// of kBoundedLibraries (sandbox_chunks.h), where the argument at `plain_arg` (nil: none) asks for a plain find; 0 unless both are texts.
+int pattern_steps_of(lua_State* L) {
+  if (lua_type(L, 2) != LUA_TSTRING || lua_type(L, 3) != LUA_TSTRING) {
+    lua_pushinteger(L, 0);
+    return 1;
+  }
+  std::size_t text_len = 0, len = 0;
+  lua_tolstring(L, 2, &text_len);
+  const char* p = lua_tolstring(L, 3, &len);
+  const bool plain = !lua_isnil(L, 1) && lua_toboolean(L, static_cast<int>(lua_tointeger(L, 1)) + 1) != 0;
+  lua_pushnumber(L, pattern_steps(p, len, text_len, plain));
+  return 1;
 }
 
 
@@ -142,14 +206,13 @@ void open_libraries(lua_State* L) {
   if (load_sandbox_chunk(L, kBoundedLibrariesChunk) == LUA_OK) {
     lua_getglobal(L, LUA_STRLIBNAME);
     lua_getglobal(L, LUA_TABLIBNAME);
-    lua_getglobal(L, "type");
     lua_getglobal(L, "error");
-    lua_getglobal(L, "select");
     lua_getglobal(L, LUA_MATHLIBNAME);
     lua_getfield(L, -1, "tointeger");
     lua_remove(L, -2);
     lua_pushnumber(L, kMaxLibrarySteps);
-    lua_call(L, 7, 0);
+    lua_pushcfunction(L, pattern_steps_of);
+    lua_call(L, 6, 0);
   } else {
     lua_pop(L, 1);
   }

@@ -28,48 +28,17 @@ end
 //  - the pattern matcher backtracks as the text's length to the power of the pattern's repetitions
 //    ("(.-)(.-)(.-)b" on a few thousand bytes runs for hours), and a plain find compares the needle at
 //    every place: find, match, gmatch and gsub refuse a call whose bound on that work is past
-//    kMaxLibrarySteps;
+//    kMaxLibrarySteps (the bound is counted in C: `steps`, pattern_steps_of in lua_state.cpp);
 //  - string.rep of an empty text copies nothing any number of times: answered at once;
 //  - table.move of absent elements moves nils without end: more than a tenth of kMaxLibrarySteps
 //    elements are refused.
 inline constexpr const char* kBoundedLibraries = R"lua(
-local string, table, type, error, select, tointeger, max_steps = ...
-local byte, format = string.byte, string.format
-local function set_end(p, i)  -- i at "[": the index after the set's "]"
-  i = i + 1
-  if byte(p, i) == 94 then i = i + 1 end  -- ^
-  repeat
-    local c = byte(p, i)
-    if c == nil then return i end
-    i = i + (c == 37 and 2 or 1)  -- %x
-  until byte(p, i) == 93
-  return i + 1
-end
-local function steps(s, p, plain)
-  local n, repeats, options, i = #s + 1, 0, 0, 1
-  if plain then return n * (#p + 1) end
-  if byte(p, 1) == 94 then i = 2 end  -- anchored: one start only
-  while i <= #p do
-    local c = byte(p, i)
-    if c == 37 then  -- %x, %bxy, %f[set]
-      local k = byte(p, i + 1)
-      i = k == 98 and i + 4 or k == 102 and set_end(p, i + 2) or i + 2
-    elseif c == 91 then
-      i = set_end(p, i)
-    else
-      i = i + 1
-    end
-    local q = byte(p, i)
-    if q == 42 or q == 43 or q == 45 then repeats, i = repeats + 1, i + 1
-    elseif q == 63 then options, i = options + 1, i + 1 end
-  end
-  return (byte(p, 1) == 94 and 1 or n) * n ^ repeats * 2 ^ options * (#p + 1)
-end
+local string, table, error, tointeger, max_steps, steps = ...
+local format = string.format
 local function bounded(name, plain_arg)
   local f = string[name]
   string[name] = function(s, p, ...)
-    if type(s) == "string" and type(p) == "string" and
-        steps(s, p, plain_arg and select(plain_arg - 2, ...)) > max_steps then
+    if steps(plain_arg, s, p, ...) > max_steps then
       error(format("bad argument #2 to '%s' (a pattern this costly over %d bytes could run for hours)", name, #s), 2)
     end
     return f(s, p, ...)

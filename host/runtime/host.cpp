@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <utility>
 
 #include "host/runtime/ad_kit.h"
 #include "host/lua/precompiled.h"
@@ -436,7 +437,7 @@ bool Host::carry_out(const ScreenRequest& r) {
     }
     if (!restart && refused(validators_)) return done(false);
     try {
-      tree = screen::read_screen(L, -1, table, &shared_controls_);
+      tree = screen::read_screen(L, -1, table, &shared_controls_, &control_pool_);
     } catch (const screen::TreeError& e) {
       problem({path + ".lua", 0, e.what()}, what, "the screen stays as it was");
       return done(false);
@@ -448,8 +449,9 @@ bool Host::carry_out(const ScreenRequest& r) {
   if (size_t dropped = scheduler_.clear()) {
     log(what + ": dropped " + std::to_string(dropped) + " pending scheduled call(s)");
   }
-  // Copies of shared controls are made now, or the tree left is put back and serves again.
-  screen_ = shared_controls_.settle(std::move(tree), std::move(screen_));
+  // Copies of shared controls are made now, or the tree left is put back and serves again; the
+  // controls of what is left go back to the pool.
+  screen_ = shared_controls_.settle(std::move(tree), std::move(screen_), control_pool_);
   screen_path_ = path;
   if (level && !restart) {
     // The level's back and menu keys replace those of the screen before.

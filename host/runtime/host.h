@@ -247,6 +247,7 @@ class Host {
   std::vector<Validator> text_validators_, validators_;
   DataRunner data_runner_;
   screen::SharedControls shared_controls_;
+  screen::ControlPool control_pool_;  // the controls of screens left, for the next screen read
   std::vector<std::string> journal_, log_, sounds_;
   std::vector<lua::Problem> problems_;
   size_t problem_count_ = 0;

@@ -2,6 +2,7 @@
 // buffer and the translations.
 #include "host/runtime/screen_sync.h"
 
+#include <charconv>
 #include <cstdio>
 
 #include "host/runtime/host.h"
@@ -42,6 +43,17 @@ constexpr std::string_view kChooseLevelDifficulty[] = {
     "button_difficulty_easy", "button_difficulty_normal", "button_difficulty_hard"};
 
 constexpr const char* kProfileScreen = "g_menu_profile_screen";
+
+// The id of achievement `number`'s button, in a buffer of its own: the check for an achievements
+// screen runs at every refresh of every screen.
+struct AchievementButton {
+  explicit AchievementButton(int number) {
+    constexpr std::string_view kPrefix = "achivment_button";
+    kPrefix.copy(id, kPrefix.size());
+    *std::to_chars(id + kPrefix.size(), id + sizeof id - 1, number).ptr = '\0';
+  }
+  char id[32];
+};
 constexpr const char* kFirstProfileScreen = "g_profile_first_screen";
 
 }  // namespace
@@ -104,7 +116,7 @@ void Services::refresh_progress() {
   const bool records = host_.find("record_name1") != nullptr;
   bool achievements = false;
   for (int number = 1; number <= store::kAchievements && !achievements; ++number) {
-    achievements = host_.find("achivment_button" + std::to_string(number)) != nullptr;
+    achievements = host_.screen() != nullptr && host_.screen()->find(AchievementButton(number).id) != nullptr;
   }
   unsigned parts = 0;
   if (choose_level || score) parts |= store::SaveView::kProgressPart;
@@ -136,8 +148,7 @@ void Services::refresh_progress() {
   if (achievements) {
     for (int number = 1; number <= store::kAchievements; ++number) {
       const bool won = view.achievement_won(number);
-      each(host_, "achivment_button" + std::to_string(number),
-           [&](Control& c) { c.state = won ? screen::kUp : screen::kDisable; });
+      each(host_, AchievementButton(number).id, [&](Control& c) { c.state = won ? screen::kUp : screen::kDisable; });
     }
   }
 }
@@ -173,13 +184,26 @@ void Services::translate_texts() {
   const std::string& language = store_->language();
   host_.screen()->for_each([&](Control& c, int) {
     if (!c.has_text || c.text.empty()) return;
-    std::string_view key = c.text;
+    const std::string* key = &c.text;
     for (const auto& [id, value_key] : values) {
-      if (c.id == id) key = value_key;
+      if (c.id == id) key = &value_key;
     }
     // A text that no table holds as a key is one shown unchanged ("1", "1.").
-    if (const std::string* text = translations_.find(key, language)) c.host_text = *text;
+    if (const std::string* text = translated(*key, language)) c.host_text = *text;
   });
+}
+
+const std::string* Services::translated(const std::string& key, const std::string& language) {
+  // The translations' tables only grow (a language's file is read the first time it is asked for), so
+  // an answer stays as it was; a script that makes up new texts without end gets a fresh start.
+  constexpr size_t kMaxKept = 4096;
+  if (language != translated_language_ || translated_.size() >= kMaxKept) {
+    translated_.clear();
+    translated_language_ = language;
+  }
+  auto [it, added] = translated_.try_emplace(key, nullptr);
+  if (added) it->second = translations_.find(key, language);
+  return it->second;
 }
 
 }  // namespace bowline::runtime

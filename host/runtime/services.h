@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "host/store/store.h"
 #include "host/store/translations.h"
@@ -51,9 +52,15 @@ class Services {
   void refresh_progress();
   void refresh_profiles();
 
+  // The text of `key` in `language` (nullptr for none), as translations_ answers it: kept for the
+  // language of the last call, since every screen shown translates each of its texts anew.
+  const std::string* translated(const std::string& key, const std::string& language);
+
   Host& host_;
   std::unique_ptr<store::Store> store_;
   store::Translations translations_;
+  std::string translated_language_;
+  std::unordered_map<std::string, const std::string*> translated_;
   store::NameBuffer name_buffer_;
   bool exit_requested_ = false;
 };

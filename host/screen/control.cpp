@@ -10,7 +10,7 @@ constexpr std::array<const char*, 5> kStateNames = {"Up", "Over", "Down", "Disab
 
 const char* kind_name(Kind kind) { return kKindNames[static_cast<size_t>(kind)]; }
 
-std::optional<Kind> kind_from_name(const std::string& name) {
+std::optional<Kind> kind_from_name(std::string_view name) {
   for (size_t i = 0; i < kKindNames.size(); ++i) {
     if (name == kKindNames[i]) return static_cast<Kind>(i);
   }

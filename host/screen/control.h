@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace bowline::screen {
@@ -12,7 +13,7 @@ namespace bowline::screen {
 enum class Kind { Image, Button, Label, Dialog, HintEx, PostRender };
 
 const char* kind_name(Kind kind);
-std::optional<Kind> kind_from_name(const std::string& name);
+std::optional<Kind> kind_from_name(std::string_view name);
 inline bool is_container(Kind kind) { return kind == Kind::Dialog || kind == Kind::HintEx; }
 
 // The button states scripts pass to button_set_state.

@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 #include <set>
+#include <utility>
 
 #include "host/lua/lua_state.h"
 
@@ -28,8 +29,8 @@ class Reader {
  public:
   static constexpr size_t kMaxDepth = 32;
 
-  Reader(lua_State* L, std::string table, SharedControls* shared = nullptr)
-      : L_(L), table_(std::move(table)), shared_(shared) {}
+  Reader(lua_State* L, std::string table, SharedControls* shared = nullptr, ControlPool* pool = nullptr)
+      : L_(L), table_(std::move(table)), shared_(shared), pool_(pool) {}
 
   [[noreturn]] void fail(const std::string& what) const {
     std::string where = table_;
@@ -39,13 +40,19 @@ class Reader {
 
   // The readers below leave the stack as they found it; when one fails, this guard restores it.
   std::vector<std::unique_ptr<Control>> read_list(int index, const char* what, Control* parent) {
+    std::vector<std::unique_ptr<Control>> out;
+    read_list(index, what, parent, out);
+    return out;
+  }
+
+  // As read_list, into `out` (empty).
+  void read_list(int index, const char* what, Control* parent, std::vector<std::unique_ptr<Control>>& out) {
     StackGuard guard(L_);
     index = lua_absindex(L_, index);
     // The game nests controls five deep; each level holds a few stack slots while it is read.
     if (path_.size() >= kMaxDepth) fail("controls nested deeper than " + std::to_string(kMaxDepth) + " levels");
     if (!lua_checkstack(L_, 8)) fail("controls nested too deep for the Lua stack");
     if (!lua_istable(L_, index)) fail(std::string(what) + " must be a list of controls");
-    std::vector<std::unique_ptr<Control>> out;
     auto n = static_cast<lua_Integer>(lua_rawlen(L_, index));
     out.reserve(static_cast<size_t>(n));
     for (lua_Integer i = 1; i <= n; ++i) {
@@ -57,7 +64,7 @@ class Reader {
       const void* table = shared_ ? lua_topointer(L_, -1) : nullptr;
       if (table != nullptr && shared_->shared(table)) {
         if (const Control* read = shared_->controls(table)) {
-          out.push_back(copy_control(*read, parent));
+          out.push_back(copy_control(*read, parent, pool_));
         } else {
           out.push_back(read_control(lua_gettop(L_), parent, i));
           shared_->keep(table, *out.back());
@@ -67,12 +74,11 @@ class Reader {
       }
       lua_pop(L_, 1);
     }
-    return out;
   }
 
  private:
   std::unique_ptr<Control> read_control(int index, Control* parent, lua_Integer position) {
-    auto c = std::make_unique<Control>();
+    auto c = pool_ != nullptr ? pool_->take() : std::make_unique<Control>();
     c->parent = parent;
 
     if (lua::raw_field(L_, index, "id") != LUA_TSTRING) {
@@ -80,7 +86,7 @@ class Reader {
       path_.push_back(&unnamed);
       fail("id must be a text");
     }
-    c->id = lua_tostring(L_, -1);
+    c->id.assign(lua_tostring(L_, -1));
     lua_pop(L_, 1);
     path_.push_back(&c->id);
 
@@ -95,36 +101,36 @@ class Reader {
       switch (key_of(std::string_view(key, key_len))) {
         case Key::Id: break;
         case Key::Kind: {
-          std::string kind = string_value(value, key);
-          auto k = kind_from_name(kind);
-          if (!k) fail("unknown kind \"" + kind + "\"");
+          const std::string_view name = text_value(value, key);
+          auto k = kind_from_name(name);
+          if (!k) fail("unknown kind \"" + std::string(name) + "\"");
           c->kind = *k;
           seen.kind = true;
           break;
         }
         case Key::Rect: c->rect = read_rect(value); seen.rect = true; break;
-        case Key::Sprite: c->sprite = string_value(value, key); seen.sprite = true; break;
-        case Key::Sprites: c->sprites = read_sprites(value); break;
+        case Key::Sprite: assign_string(value, key, c->sprite); seen.sprite = true; break;
+        case Key::Sprites: read_sprites(value, c->sprites); break;
         case Key::Font:
-          c->font = string_value(value, key);
+          assign_string(value, key, c->font);
           if (!one_of(c->font, kFonts)) fail("unknown font \"" + c->font + "\"");
           seen.font = true;
           break;
-        case Key::Text: c->text = string_value(value, key); c->has_text = true; break;
+        case Key::Text: assign_string(value, key, c->text); c->has_text = true; break;
         case Key::Alignment:
-          c->alignment = string_value(value, key);
+          assign_string(value, key, c->alignment);
           if (!one_of(c->alignment, kAlignments)) fail("unknown alignment \"" + c->alignment + "\"");
           break;
         case Key::AlignmentVert:
-          c->alignment_vert = string_value(value, key);
+          assign_string(value, key, c->alignment_vert);
           if (!one_of(c->alignment_vert, kVerticalAlignments)) {
             fail("unknown alignment_vert \"" + c->alignment_vert + "\"");
           }
           break;
-        case Key::OnClick: c->on_click = string_value(value, key); seen.click = true; break;
-        case Key::OnClickSnd: c->on_click_snd = string_value(value, key); seen.click = true; break;
-        case Key::OnShowEvent: c->show_events = read_events(value, key); seen.events = true; break;
-        case Key::OnHideEvent: c->hide_events = read_events(value, key); seen.events = true; break;
+        case Key::OnClick: assign_string(value, key, c->on_click); seen.click = true; break;
+        case Key::OnClickSnd: assign_string(value, key, c->on_click_snd); seen.click = true; break;
+        case Key::OnShowEvent: read_events(value, key, c->show_events); seen.events = true; break;
+        case Key::OnHideEvent: read_events(value, key, c->hide_events); seen.events = true; break;
         case Key::IdInCpp:
           if (!lua_isinteger(L_, value)) fail("id_in_cpp must be a whole number");
           c->id_in_cpp = lua_tointeger(L_, value);
@@ -164,7 +170,7 @@ class Reader {
     if (seen.children) {
       if (c->kind == Kind::Label || c->kind == Kind::PostRender) fail(std::string("a ") + kind + " holds no controls");
       lua::raw_field(L_, index, "controls");
-      c->children = read_list(-1, "controls", c.get());
+      read_list(-1, "controls", c.get(), c->children);
       lua_pop(L_, 1);
     } else if (container) {
       fail(std::string("a ") + kind + " needs controls");
@@ -203,13 +209,20 @@ class Reader {
     }
   }
 
-  std::string string_value(int index, const char* key) {
+  // The text at `index`, which must be one (the value of `key`).
+  std::string_view text_value(int index, const char* key) {
     if (lua_type(L_, index) != LUA_TSTRING) {
       fail(std::string(key) + " must be a text, not a " + luaL_typename(L_, index));
     }
     size_t len = 0;
     const char* text = lua_tolstring(L_, index, &len);
-    return std::string(text, len);
+    return {text, len};
+  }
+  // As text_value, into `out`, in the room it has (cheaper than assign's general replace).
+  void assign_string(int index, const char* key, std::string& out) {
+    const std::string_view text = text_value(index, key);
+    out.clear();
+    out.append(text);
   }
 
   Rect read_rect(int index) {
@@ -217,16 +230,17 @@ class Reader {
     std::array<double, 4> v{};
     for (int i = 0; i < 4; ++i) {
       if (lua_rawgeti(L_, index, i + 1) != LUA_TNUMBER) fail("rect needs 4 numbers");
-      v[static_cast<size_t>(i)] = lua_tonumber(L_, -1);
-      lua_pop(L_, 1);
     }
+    for (int i = 0; i < 4; ++i) v[static_cast<size_t>(i)] = lua_tonumber(L_, i - 4);
+    lua_pop(L_, 4);
     if (v[2] < 0 || v[3] < 0) fail("rect width and height must not be negative");
     return {v[0], v[1], v[2], v[3]};
   }
 
-  Sprites read_sprites(int t) {
+  // The five pictures at `t` into `into`.
+  void read_sprites(int t, std::optional<Sprites>& into) {
     if (!lua_istable(L_, t)) fail("sprites must be a table of up, over, down, disable, hit");
-    Sprites s;
+    Sprites& s = into.emplace(pool_ != nullptr ? pool_->take_sprites() : Sprites{});
     const std::pair<std::string_view, std::string*> fields[] = {
         {"up", &s.up}, {"over", &s.over}, {"down", &s.down}, {"disable", &s.disable}, {"hit", &s.hit}};
     unsigned found = 0;
@@ -235,16 +249,20 @@ class Reader {
       size_t len = 0;
       const char* key = lua_type(L_, -2) == LUA_TSTRING ? lua_tolstring(L_, -2, &len) : "";
       std::string_view name(key, len);
-      unsigned bit = 1;
-      for (const auto& [field, out] : fields) {
-        if (field == name) {
-          *out = string_value(-1, key);
-          found |= bit;
-          break;
-        }
-        bit <<= 1;
+      // The five names differ in their first letter, but for "down" and "disable".
+      unsigned field = 5;
+      switch (len > 0 ? key[0] : 0) {
+        case 'u': field = 0; break;
+        case 'o': field = 1; break;
+        case 'd': field = len == 4 ? 2 : 3; break;
+        case 'h': field = 4; break;
+        default: break;
       }
-      if (bit == 1u << 5) fail("sprites holds only up, over, down, disable, hit, not \"" + std::string(name) + "\"");
+      if (field == 5 || fields[field].first != name) {
+        fail("sprites holds only up, over, down, disable, hit, not \"" + std::string(name) + "\"");
+      }
+      assign_string(-1, key, *fields[field].second);
+      found |= 1u << field;
       lua_pop(L_, 1);
     }
     unsigned bit = 1;
@@ -255,25 +273,26 @@ class Reader {
       }
       bit <<= 1;
     }
-    return s;
   }
 
-  std::vector<std::string> read_events(int index, const char* key) {
+  // The list of event names at `index` (the value of `key`) into `out`.
+  void read_events(int index, const char* key, std::vector<std::string>& out) {
     if (!lua_istable(L_, index)) fail(std::string(key) + " must be a list of event names");
-    std::vector<std::string> out;
+    out.clear();
     auto n = static_cast<lua_Integer>(lua_rawlen(L_, index));
     for (lua_Integer i = 1; i <= n; ++i) {
       if (lua_rawgeti(L_, index, i) != LUA_TSTRING) fail(std::string(key) + " must be a list of event names");
-      out.emplace_back(lua_tostring(L_, -1));
+      out.push_back(pool_ != nullptr ? pool_->take_text() : std::string());
+      out.back().assign(lua_tostring(L_, -1));
       lua_pop(L_, 1);
     }
     if (out.empty()) fail(std::string(key) + " must name at least one event");
-    return out;
   }
 
   lua_State* L_;
   std::string table_;
   SharedControls* shared_;
+  ControlPool* pool_;
   std::vector<const std::string*> path_;  // ids of the controls being read, for messages
 };
 
@@ -286,19 +305,7 @@ std::vector<Control*> Tree::find_all(std::string_view id) const {
 }
 
 Control* Tree::find(std::string_view id) const {
-  auto it = by_id_.find(id);
-  return it == by_id_.end() ? nullptr : it->second;
-}
-
-void Tree::for_each(const std::function<void(Control&, int)>& fn) const {
-  std::function<void(const std::vector<std::unique_ptr<Control>>&, int)> walk =
-      [&](const std::vector<std::unique_ptr<Control>>& list, int depth) {
-        for (const auto& c : list) {
-          fn(*c, depth);
-          walk(c->children, depth + 1);
-        }
-      };
-  walk(roots, 0);
+  return by_id_.empty() ? nullptr : by_id_[slot(id)].first;
 }
 
 Control* Tree::button_at(double x, double y) const {
@@ -314,24 +321,29 @@ void Tree::add_overlay(std::vector<std::unique_ptr<Control>> controls) {
   index();
 }
 
+size_t Tree::slot(std::string_view id) const {
+  const size_t mask = by_id_.size() - 1;
+  size_t at = std::hash<std::string_view>{}(id) & mask;
+  while (by_id_[at].first != nullptr && by_id_[at].id != id) at = (at + 1) & mask;
+  return at;
+}
+
 void Tree::index() {
-  by_id_.clear();
-  // The last control of each id so far, so that a repeated id is chained on in tree order at once.
-  std::unordered_map<std::string_view, Control*> last;
-  auto add = [&](auto& self, const std::vector<std::unique_ptr<Control>>& list) -> void {
-    for (const auto& c : list) {
-      c->next_same_id = nullptr;
-      auto [it, first] = by_id_.try_emplace(c->id, c.get());
-      if (!first) {
-        auto [tail, none] = last.try_emplace(c->id, it->second);
-        (void)none;
-        tail->second->next_same_id = c.get();
-        tail->second = c.get();
-      }
-      self(self, c->children);
+  size_t count = 0;
+  for_each([&](const Control&, int) { ++count; });
+  size_t size = 8;
+  while (size < 2 * count) size *= 2;
+  by_id_.assign(size, Ids{});
+  for_each([&](Control& c, int) {
+    c.next_same_id = nullptr;
+    Ids& ids = by_id_[slot(c.id)];
+    if (ids.first == nullptr) {
+      ids = {c.id, &c, &c};
+    } else {  // a repeated id is chained on after the last control of that id so far
+      ids.last->next_same_id = &c;
+      ids.last = &c;
     }
-  };
-  add(add, roots);
+  });
 }
 
 SharedControls::~SharedControls() {
@@ -400,41 +412,135 @@ bool redeclare_tree(Tree& tree, const std::vector<const void*>& tables, const Sh
 }
 }  // namespace
 
-std::unique_ptr<Tree> SharedControls::settle(std::unique_ptr<Tree> tree, std::unique_ptr<Tree> leaving) {
+std::unique_ptr<Tree> SharedControls::settle(std::unique_ptr<Tree> tree, std::unique_ptr<Tree> leaving,
+                                             ControlPool& pool) {
   if (tree->roots.empty() && !tree->copied_from.empty()) {
     for (std::unique_ptr<Tree>* at_hand : {&leaving, &spare_}) {
       if (!*at_hand) continue;
       if (!redeclare_tree(**at_hand, tree->copied_from, *this)) {
-        if (at_hand == &spare_) spare_.reset();
+        if (at_hand == &spare_) pool.retire(std::move(spare_));
         continue;
       }
       std::unique_ptr<Tree> reused = std::move(*at_hand);
       reused->table_name = std::move(tree->table_name);
       reused->on_fade_in = std::move(tree->on_fade_in);
       reused->on_fade_out = std::move(tree->on_fade_out);
-      tree = std::move(reused);
+      pool.retire(std::exchange(tree, std::move(reused)));
       break;
     }
     if (tree->roots.empty()) {
-      for (const void* table : tree->copied_from) tree->roots.push_back(copy_control(*controls(table), nullptr));
+      for (const void* table : tree->copied_from) {
+        tree->roots.push_back(copy_control(*controls(table), nullptr, &pool));
+      }
       tree->index();
     }
   }
-  if (leaving && !leaving->copied_from.empty()) spare_ = std::move(leaving);
+  if (leaving && !leaving->copied_from.empty()) {
+    pool.retire(std::exchange(spare_, std::move(leaving)));
+  } else {
+    pool.retire(std::move(leaving));
+  }
   return tree;
 }
 
-// Every field is copied by name: a field added to Control must be added here too (the size says so on
-// this platform).
+// Every field is copied (and emptied, in ControlPool::empty) by name: a field added to Control must be
+// added there too (the size says so on this platform).
 static_assert(sizeof(void*) != 8 || sizeof(Control) == 664, "copy_control copies every field of Control");
 
-std::unique_ptr<Control> copy_control(const Control& c, Control* parent) {
-  auto out = std::make_unique<Control>();
+// Taken in the order of a reading, a screen read again gets back the controls it had, each with room
+// for its own texts: retired in the reverse order (children before their parent, lists from the end).
+void ControlPool::retire(std::unique_ptr<Tree> tree) {
+  if (!tree) return;
+  for (auto c = tree->roots.rbegin(); c != tree->roots.rend(); ++c) retire(std::move(*c));
+  tree->roots.clear();
+  tree_ = std::move(tree);
+}
+
+std::unique_ptr<Tree> ControlPool::take_tree() {
+  if (!tree_) return std::make_unique<Tree>();
+  tree_->copied_from.clear();
+  tree_->table_name.clear();
+  tree_->on_fade_in.clear();
+  tree_->on_fade_out.clear();
+  return std::move(tree_);
+}
+
+void ControlPool::keep_text(std::string&& text) {
+  if (texts_.size() < kMaxSpare) texts_.push_back(std::move(text));
+}
+
+// A control is kept as it was and emptied when it is taken, just before the reader writes it.
+void ControlPool::retire(std::unique_ptr<Control> c) {
+  for (auto child = c->children.rbegin(); child != c->children.rend(); ++child) retire(std::move(*child));
+  if (controls_.size() < kMaxSpare) controls_.push_back(std::move(c));
+}
+
+std::unique_ptr<Control> ControlPool::take() {
+  if (controls_.empty()) return std::make_unique<Control>();
+  auto c = std::move(controls_.back());
+  controls_.pop_back();
+  empty(*c);
+  return c;
+}
+
+// Each field as a new control has it; the texts are cleared in place, the lists keep their room.
+void ControlPool::empty(Control& c) {
+  c.id.clear();
+  c.kind = Kind::Image;
+  c.rect = {};
+  c.sprite.clear();
+  if (c.sprites && sprites_.size() < kMaxSpare) sprites_.push_back(std::move(*c.sprites));
+  c.sprites.reset();
+  c.font.clear();
+  c.text.clear();
+  c.alignment.clear();
+  c.alignment_vert.clear();
+  c.has_text = false;
+  c.on_click.clear();
+  c.on_click_snd.clear();
+  for (auto* events : {&c.hide_events, &c.show_events}) {
+    for (auto e = events->rbegin(); e != events->rend(); ++e) keep_text(std::move(*e));
+    events->clear();
+  }
+  c.id_in_cpp.reset();
+  c.children.clear();  // what it held is retired on its own
+  c.parent = nullptr;
+  c.next_same_id = nullptr;
+  c.visible = true;
+  c.state = kUp;
+  if (c.sprite_override) keep_text(std::move(*c.sprite_override));
+  c.sprite_override.reset();
+  if (c.host_text) keep_text(std::move(*c.host_text));
+  c.host_text.reset();
+}
+
+Sprites ControlPool::take_sprites() {
+  if (sprites_.empty()) return {};
+  Sprites s = std::move(sprites_.back());
+  sprites_.pop_back();
+  return s;
+}
+
+std::string ControlPool::take_text() {
+  if (texts_.empty()) return {};
+  std::string text = std::move(texts_.back());
+  texts_.pop_back();
+  text.clear();
+  return text;
+}
+
+std::unique_ptr<Control> copy_control(const Control& c, Control* parent, ControlPool* pool) {
+  auto out = pool != nullptr ? pool->take() : std::make_unique<Control>();
   out->id = c.id;
   out->kind = c.kind;
   out->rect = c.rect;
   out->sprite = c.sprite;
-  out->sprites = c.sprites;
+  if (c.sprites) {
+    out->sprites.emplace(pool != nullptr ? pool->take_sprites() : Sprites{});
+    *out->sprites = *c.sprites;
+  } else {
+    out->sprites.reset();
+  }
   out->font = c.font;
   out->text = c.text;
   out->alignment = c.alignment;
@@ -442,8 +548,13 @@ std::unique_ptr<Control> copy_control(const Control& c, Control* parent) {
   out->has_text = c.has_text;
   out->on_click = c.on_click;
   out->on_click_snd = c.on_click_snd;
-  out->show_events = c.show_events;
-  out->hide_events = c.hide_events;
+  for (auto [from, to] : {std::pair{&c.show_events, &out->show_events}, std::pair{&c.hide_events, &out->hide_events}}) {
+    to->clear();
+    for (const std::string& e : *from) {
+      to->push_back(pool != nullptr ? pool->take_text() : std::string());
+      to->back() = e;
+    }
+  }
   out->id_in_cpp = c.id_in_cpp;
   out->parent = parent;
   out->visible = c.visible;
@@ -451,7 +562,7 @@ std::unique_ptr<Control> copy_control(const Control& c, Control* parent) {
   out->sprite_override = c.sprite_override;
   out->host_text = c.host_text;
   out->children.reserve(c.children.size());
-  for (const auto& child : c.children) out->children.push_back(copy_control(*child, out.get()));
+  for (const auto& child : c.children) out->children.push_back(copy_control(*child, out.get(), pool));
   return out;
 }
 
@@ -472,12 +583,13 @@ std::vector<const void*> shared_tables(lua_State* L, int index, const SharedCont
 }
 }  // namespace
 
-std::unique_ptr<Tree> read_screen(lua_State* L, int index, const std::string& table_name, SharedControls* shared) {
+std::unique_ptr<Tree> read_screen(lua_State* L, int index, const std::string& table_name, SharedControls* shared,
+                                  ControlPool* pool) {
   StackGuard guard(L);
   index = lua_absindex(L, index);
-  Reader reader(L, table_name, shared);
+  Reader reader(L, table_name, shared, pool);
   if (!lua_istable(L, index)) reader.fail("is not a table");
-  auto tree = std::make_unique<Tree>();
+  auto tree = pool != nullptr ? pool->take_tree() : std::make_unique<Tree>();
   tree->table_name = table_name;
   if (!lua::get_string_field(L, index, "on_fade_in", tree->on_fade_in)) reader.fail("on_fade_in must be a text");
   if (!lua::get_string_field(L, index, "on_fade_out", tree->on_fade_out)) reader.fail("on_fade_out must be a text");
@@ -492,7 +604,7 @@ std::unique_ptr<Tree> read_screen(lua_State* L, int index, const std::string& ta
     tree->copied_from = std::move(tables);
     return tree;
   }
-  tree->roots = reader.read_list(-1, "controls", nullptr);
+  reader.read_list(-1, "controls", nullptr, tree->roots);
   tree->copied_from = std::move(tables);
   tree->index();
   return tree;
