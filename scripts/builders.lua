@@ -61,7 +61,8 @@ function B.sprites(up, down, disable, hit)
 end
 
 function B.pressed(picture)
-    return (picture:gsub("_spr$", "_pressed_spr"))
+    if picture:sub(-4) == "_spr" then return picture:sub(1, -5) .. "_pressed_spr" end
+    return picture
 end
 
 function B.pressed_sprites(picture)
