@@ -124,8 +124,9 @@ double pattern_steps(const char* p, std::size_t len, std::size_t text_len, bool 
   return (anchored ? 1 : n) * repeated * optional * (static_cast<double>(len) + 1);
 }
 
-// steps(plain_arg, text, pattern, ...): pattern_steps of a call (text, pattern, ...) of the wrappers
-// of kBoundedLibraries (sandbox_chunks.h), where the argument at `plain_arg` (nil: none) asks for a plain find; 0 unless both are texts.
+// steps(plain_arg, text, pattern, ...): pattern_steps of a call (text, pattern, ...) of the wrappers of
+// kBoundedLibraries (sandbox_chunks.h), where the argument at `plain_arg` (nil: none) asks for a plain
+// find; 0 unless both are texts.
 int pattern_steps_of(lua_State* L) {
   if (lua_type(L, 2) != LUA_TSTRING || lua_type(L, 3) != LUA_TSTRING) {
     lua_pushinteger(L, 0);
@@ -138,7 +139,6 @@ int pattern_steps_of(lua_State* L) {
   lua_pushnumber(L, pattern_steps(p, len, text_len, plain));
   return 1;
 }
-
 
 int panic(lua_State* L) {
   const char* msg = lua_tostring(L, -1);

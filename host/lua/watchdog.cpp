@@ -1,7 +1,7 @@
 #include "host/lua/watchdog.h"
 
 #include <algorithm>
-#include <condition_variable>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -38,16 +38,15 @@ class Watchdog {
   Watchdog() = default;
 
   [[noreturn]] void run() {
-    std::unique_lock lock(mutex_);
     for (;;) {
-      wake_.wait_for(lock, kPeriod);
+      std::this_thread::sleep_for(kPeriod);
+      std::lock_guard lock(mutex_);
       const auto now = std::chrono::steady_clock::now();
       for (Watch* w : watches_) w->check(now);
     }
   }
 
   std::mutex mutex_;  // guards watches_; held while they are looked at, so a Watch can't go meanwhile
-  std::condition_variable wake_;
   std::vector<Watch*> watches_;
   bool started_ = false;
 };
